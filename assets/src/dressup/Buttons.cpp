@@ -1,0 +1,7 @@
+#include "Dressup.hpp"
+
+namespace assetgen::dressup {
+
+void registerButtons(Registry&) {}
+
+}  // namespace assetgen::dressup

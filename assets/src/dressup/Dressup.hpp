@@ -1,0 +1,20 @@
+// The dress-up generator's pieces: each source file of this folder adds one group of images.
+#pragma once
+
+#include "Registry.hpp"
+
+namespace assetgen::dressup {
+
+void registerBody(Registry& registry);        // full figure and face parts
+void registerDresses(Registry& registry);     // worn dresses and their icons
+void registerHair(Registry& registry);        // hair styles and hair flowers
+void registerJewellery(Registry& registry);   // necklaces and earrings
+void registerShoes(Registry& registry);       // shoes
+void registerButtons(Registry& registry);     // the six category buttons
+
+// Canvas sizes shared by every image of one family (a layer keeps its first picture's size).
+inline constexpr int kIconW = 110, kIconH = 110;
+inline constexpr int kHairIconW = 120, kHairIconH = 120;
+inline constexpr int kDressIconW = 110, kDressIconH = 136;
+
+}  // namespace assetgen::dressup

@@ -1,0 +1,145 @@
+// The girl's body outlines and the icon fitting shared by every item category.
+#include "Figure.hpp"
+
+#include <algorithm>
+
+namespace assetgen::dressup {
+
+using paint::mirrored;
+using paint::smooth;
+
+namespace {
+
+// Right half of the torso, from the neck down to the crotch (the arms cover the armpits).
+const std::vector<Pt> kTorsoHalf = {
+    {355, 194}, {368, 196}, {380, 204}, {398, 209}, {411, 217}, {413, 232}, {403, 252},
+    {399, 272}, {392, 305}, {388, 332}, {395, 360}, {404, 390}, {407, 415}, {400, 440},
+    {378, 447}, {355, 450}};
+
+// The arm on the picture's right, around from the shoulder top; the other arm is its mirror.
+const std::vector<Pt> kRightArm = {
+    {398, 208}, {416, 215}, {423, 240}, {424, 290}, {426, 335}, {431, 395}, {434, 436},
+    {440, 450}, {442, 472}, {435, 494}, {424, 494}, {418, 476}, {419, 440}, {413, 398},
+    {408, 338}, {403, 285}, {398, 245}};
+
+const std::vector<Pt> kRightLeg = {
+    {356, 440}, {380, 418}, {407, 410}, {406, 500}, {395, 600}, {390, 645}, {396, 720},
+    {388, 790}, {375, 852}, {373, 870}, {360, 870}, {358, 852}, {356, 760}, {358, 660},
+    {357, 560}, {356, 500}};
+
+const std::vector<Pt> kRightFootPts = {
+    {360, 862}, {373, 862}, {380, 876}, {390, 888}, {397, 896}, {397, 903},
+    {380, 906}, {362, 905}, {356, 896}, {358, 878}};
+
+std::vector<Pt> grown(const std::vector<Pt>& pts, double grow) {
+  if (grow == 0) return pts;
+  double cx = 0, cy = 0;
+  for (const Pt& p : pts) {
+    cx += p.x;
+    cy += p.y;
+  }
+  cx /= static_cast<double>(pts.size());
+  cy /= static_cast<double>(pts.size());
+  std::vector<Pt> out;
+  for (const Pt& p : pts) {
+    double dx = p.x - cx, dy = p.y - cy, d = std::hypot(dx, dy);
+    out.push_back(d > 0 ? Pt{p.x + dx / d * grow, p.y + dy / d * grow} : p);
+  }
+  return out;
+}
+
+std::vector<Pt> sided(const std::vector<Pt>& right, int side) {
+  return side > 0 ? right : paint::mirrorX(right, kAxis);
+}
+
+}  // namespace
+
+void headPath(cairo_t* cr) {
+  smooth(cr,
+         mirrored({{355, 40}, {384, 44}, {402, 59}, {409, 84}, {409, 110}, {405, 134},
+                   {395, 154}, {377, 170}, {355, 178}},
+                  kAxis),
+         true);
+}
+
+void torsoPath(cairo_t* cr, double grow) {
+  std::vector<Pt> half = kTorsoHalf;
+  for (Pt& p : half)
+    if (p.x > kAxis) p.x += grow;
+  half.front().y -= grow;
+  half.back().y += grow;
+  smooth(cr, mirrored(half, kAxis), true);
+}
+
+double torsoHalfWidth(double y) {
+  for (std::size_t i = 1; i < kTorsoHalf.size(); ++i) {
+    const Pt& a = kTorsoHalf[i - 1];
+    const Pt& b = kTorsoHalf[i];
+    if (y >= a.y && y <= b.y && b.y > a.y) {
+      double t = (y - a.y) / (b.y - a.y);
+      return a.x + (b.x - a.x) * t - kAxis;
+    }
+  }
+  return y < kTorsoHalf.front().y ? kNeckHalfW : 20;
+}
+
+void armPath(cairo_t* cr, int side, double grow) { smooth(cr, grown(sided(kRightArm, side), grow), true); }
+
+void legPath(cairo_t* cr, int side, double grow) { smooth(cr, grown(sided(kRightLeg, side), grow), true); }
+
+void footPath(cairo_t* cr, int side, double grow) {
+  smooth(cr, grown(sided(kRightFootPts, side), grow), true, 0.8);
+}
+
+void earringZones(cairo_t* cr) {
+  for (const Pt& lobe : {kLeftLobe, kRightLobe}) paint::ellipse(cr, lobe.x, lobe.y + 15, 12, 23);
+}
+
+void clipOut(cairo_t* cr, const std::function<void(cairo_t*)>& path) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -5000, -5000, 10000, 10000);
+  path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void drawItemIcon(cairo_t* cr, int w, int h, Rgb tile, const ItemDraw& draw) {
+  const double shadow = style::kShadowOffset * 0.75;
+  const double tw = w - shadow - 2, th = h - shadow - 2;
+  draw::roundedRectPath(cr, 1 + shadow, 1 + shadow, tw, th, 18);
+  paint::setColor(cr, style::kOutline, style::kShadowAlpha);
+  cairo_fill(cr);
+  draw::roundedRectPath(cr, 1, 1, tw, th, 18);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, tw, th);
+  Rgb hi = paint::lighter(tile, 0.75), lo = paint::lighter(tile, 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  paint::setColor(cr, paint::darker(tile, 0.25));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+
+  // Measure the item as drawn at worn size.
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* rc = cairo_create(rec);
+  draw(rc, Pen{2.0, false});
+  cairo_destroy(rc);
+  double x, y, iw, ih;
+  cairo_recording_surface_ink_extents(rec, &x, &y, &iw, &ih);
+  cairo_surface_destroy(rec);
+  if (iw <= 0 || ih <= 0) return;
+
+  const double pad = 12;
+  const double s = std::min((tw - 2 * pad) / iw, (th - 2 * pad) / ih);
+  cairo_save(cr);
+  cairo_translate(cr, 1 + tw / 2, 1 + th / 2);
+  cairo_scale(cr, s, s);
+  cairo_translate(cr, -(x + iw / 2), -(y + ih / 2));
+  draw(cr, Pen{std::max(2.2 / s, 1.0), false});
+  cairo_restore(cr);
+}
+
+}  // namespace assetgen::dressup

@@ -1,0 +1,106 @@
+// The dress-up girl's anatomy, shared by the body and by everything she wears.
+// All coordinates are design points on the 768 x 1024 play area with y pointing DOWN
+// (screen y = 1024 - the game's y). Each worn layer is drawn in these coordinates through
+// `placeLayer`, so an item lands on the body wherever its layer sprite is centred.
+#pragma once
+
+#include "Paint.hpp"
+
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+namespace assetgen::dressup {
+
+using paint::Pt;
+using style::Rgb;
+
+// Where the game centres each layer (game coordinates, y up) and its sprite scale.
+struct LayerPlace {
+  double x, y, scale;
+};
+inline constexpr LayerPlace kBodyPlace{384, 530, 1};
+inline constexpr LayerPlace kLeftWhitePlace{331, 914, 1};
+inline constexpr LayerPlace kRightWhitePlace{377, 914, 1};
+inline constexpr LayerPlace kLeftLensPlace{330, 914, 0.95};
+inline constexpr LayerPlace kRightLensPlace{378, 914, 0.95};
+inline constexpr LayerPlace kLeftLashPlace{357.043854, 859.412964, 1};
+inline constexpr LayerPlace kRightLashPlace{402.968414, 859.412964, 1};
+inline constexpr LayerPlace kBrowPlace{354, 926, 0.22};
+inline constexpr LayerPlace kLipsPlace{357, 873, 1};
+inline constexpr LayerPlace kShoesPlace{374, 127, 1};
+inline constexpr LayerPlace kDressPlace{401, 443, 1};
+// Dress item 1 moves the dress layer here when it is applied (and it stays there).
+inline constexpr LayerPlace kMovedDressPlace{400, 451, 1};
+inline constexpr LayerPlace kNecklacePlace{353, 819, 1};
+inline constexpr LayerPlace kEarringPlace{355, 871, 1};
+inline constexpr LayerPlace kHairPlace{346.06192, 870.411316, 1};
+inline constexpr LayerPlace kFlowerPlace{531, 797, 1};
+
+inline constexpr double kCanvasHeight = 1024;
+
+// Sets up cairo so that drawing in figure coordinates lands at the right pixels of a layer
+// canvas of w x h that the game centres at `place`.
+inline void placeLayer(cairo_t* cr, int w, int h, LayerPlace place) {
+  cairo_translate(cr, w / 2.0, h / 2.0);
+  cairo_scale(cr, 1.0 / place.scale, 1.0 / place.scale);
+  cairo_translate(cr, -place.x, -(kCanvasHeight - place.y));
+}
+
+// Landmarks, figure coordinates (y down).
+inline constexpr double kAxis = 355;          // the body's vertical mid line
+inline constexpr Pt kLeftEye{331, 110};       // centre of the eye on the picture's left
+inline constexpr Pt kRightEye{377, 110};
+inline constexpr double kEyeHalfW = 15;
+inline constexpr double kEyeHalfH = 8.5;
+inline constexpr double kIrisR = 7.0;          // as seen on screen
+inline constexpr Pt kMouth{356, 151};
+inline constexpr Pt kLeftLobe{301, 133};      // where earrings hang from
+inline constexpr Pt kRightLobe{409, 133};
+inline constexpr Pt kFlowerSpot{401, 58};     // on the hair, top right of the head
+inline constexpr double kNeckHalfW = 12;
+inline constexpr double kNeckBaseY = 200;
+inline constexpr double kChinY = 177;
+inline constexpr double kBustY = 268;
+inline constexpr double kWaistY = 332;
+inline constexpr double kHipY = 392;
+inline constexpr double kCrotchY = 446;
+inline constexpr double kKneeY = 640;
+inline constexpr double kAnkleY = 860;
+inline constexpr double kSoleY = 904;
+inline constexpr Pt kLeftFoot{342, 880};      // foot centres
+inline constexpr Pt kRightFoot{368, 880};
+
+// Outlines of the body, each a closed smooth path added to the current path.
+void headPath(cairo_t* cr);
+void torsoPath(cairo_t* cr, double grow = 0);
+// side: -1 is the arm on the picture's left, +1 the one on the right.
+void armPath(cairo_t* cr, int side, double grow = 0);
+void legPath(cairo_t* cr, int side, double grow = 0);
+void footPath(cairo_t* cr, int side, double grow = 0);
+
+// The torso's half width at height y (grow added), for garments that follow the body.
+double torsoHalfWidth(double y);
+
+// Zones around the ear lobes where earrings hang; hair leaves them free so that
+// earrings (drawn under the hair) always show.
+void earringZones(cairo_t* cr);
+
+// Clip to everything except the given path builder (even-odd against a huge rectangle).
+void clipOut(cairo_t* cr, const std::function<void(cairo_t*)>& path);
+
+// Per-item drawing: the same function draws the worn look (in figure coordinates on the
+// layer canvas) and the panel icon (scaled to fit). `line` is the outline width in the
+// current user units, so icons keep crisp outlines however far they are scaled.
+struct Pen {
+  double line = 2.0;
+  bool worn = true;  // false for icons: no body-dependent clipping
+};
+using ItemDraw = std::function<void(cairo_t*, const Pen&)>;
+
+// Icon of an item on a soft rounded tile: draws `draw` once into a recording surface to
+// measure it, then again scaled to fit the tile (keeping a sensible outline width).
+void drawItemIcon(cairo_t* cr, int w, int h, Rgb tile, const ItemDraw& draw);
+
+}  // namespace assetgen::dressup

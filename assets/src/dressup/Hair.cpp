@@ -1,0 +1,7 @@
+#include "Dressup.hpp"
+
+namespace assetgen::dressup {
+
+void registerHair(Registry&) {}
+
+}  // namespace assetgen::dressup

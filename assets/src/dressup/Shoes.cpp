@@ -1,0 +1,7 @@
+#include "Dressup.hpp"
+
+namespace assetgen::dressup {
+
+void registerShoes(Registry&) {}
+
+}  // namespace assetgen::dressup
