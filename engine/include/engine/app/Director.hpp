@@ -1,0 +1,143 @@
+// The director runs the game: one scene at a time, the frame loop (scene changes, actions,
+// timers, drawing), the view, and the engine's services (scheduler, input, textures, audio).
+// There is one director for the process; the game reaches it through Director::instance().
+//
+// Frame order: a pending scene change takes effect, then the running scene's actions step, then
+// due timers fire, then the frame is drawn, then nodes removed during the frame are destroyed.
+// Input is delivered between frames. While the animation loop is stopped (app in background)
+// frames do nothing at all, so every action and timer resumes exactly where it stood.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/GLView.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scheduler/Scheduler.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace engine {
+
+enum class TransitionKind {
+  MoveInFromLeft,    // the new scene slides in from the left over the still old one, easing out
+  FlipHorizontal,    // the old scene turns edge-on about the vertical axis, the new one turns in
+  FlipVertical,      // the same about the horizontal axis
+  VerticalBarWipe,   // a bar sweeping along the vertical axis cuts the old scene away
+  PageTurnBackward,  // a page curl played in reverse lays the new scene over the old
+};
+
+struct Transition {
+  TransitionKind kind;
+  double seconds;
+};
+
+// Short stable names, as logs and the headless runner print them.
+const char* transitionName(TransitionKind kind);
+
+// Draws frames; installed by the platform (a window, an off-screen capture). Not owned.
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void renderFrame(class Director& director) = 0;
+};
+
+class Director {
+ public:
+  static Director& instance();
+
+  // --- View ------------------------------------------------------------------------------------
+  GLView* openGLView() const { return view_.get(); }
+  void setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
+  void setDisplayStats(bool shown) { displayStats_ = shown; }
+  bool isDisplayStats() const { return displayStats_; }
+  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+  double animationInterval() const { return animationInterval_; }
+  // The window size in design points: the design resolution once set, else the view's frame.
+  Size winSize() const;
+
+  // --- Scenes ----------------------------------------------------------------------------------
+  void runWithScene(std::unique_ptr<Scene> scene);
+  // The change takes effect at the start of the next frame; a later request in the same frame
+  // replaces an earlier one.
+  void replaceScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition = std::nullopt);
+  Scene* runningScene() const { return running_.get(); }
+
+  struct ActiveTransition {
+    Transition spec;
+    std::unique_ptr<Scene> outgoing;
+    double elapsed = 0.0;
+    double progress() const { return spec.seconds > 0 ? std::min(1.0, elapsed / spec.seconds) : 1.0; }
+  };
+  // The transition in progress, if any (the running scene is the incoming one).
+  const ActiveTransition* transition() const { return transition_ ? &*transition_ : nullptr; }
+
+  // --- Loop ------------------------------------------------------------------------------------
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  // One frame of dt seconds.
+  void mainLoop(double dt);
+  // Makes a requested scene change happen now (also done at the start of every frame).
+  void applyPendingScene();
+  std::uint64_t frames() const { return frames_; }
+  void setFrameRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  FrameRenderer* frameRenderer() const { return renderer_; }
+
+  // --- Input from the platform, in design points ---------------------------------------------
+  void touchBegan(Vec2 point);
+  void touchMoved(Vec2 point);
+  void touchEnded(Vec2 point);
+  void keyPressed(KeyCode key);
+  void keyReleased(KeyCode key);
+
+  // --- Services --------------------------------------------------------------------------------
+  Scheduler& scheduler() { return scheduler_; }
+  EventDispatcher& eventDispatcher() { return events_; }
+  TextureCache& textureCache() { return textures_; }
+  AudioEngine& audio() { return audio_; }
+
+  // --- Lifetime of nodes -----------------------------------------------------------------------
+  // Keeps a removed node alive until the end of the frame.
+  void releaseLater(std::unique_ptr<Node> node);
+  void forgetTouchesOf(const Node* node) { events_.forget(node); }
+  // Called by every node as it dies: drops its timers and touches.
+  void forgetNode(const Node* node);
+
+  // Ends the running scene and returns every service to its first state: no view, no scene,
+  // input on, animating, clock at 0. For tests and for shutting down.
+  void reset();
+
+ private:
+  Director() = default;
+  ~Director();
+  void startScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition);
+  void finishTransition();
+  void stepActions(Scene* scene, double dt);
+  void reportSceneChange(const Scene& scene, const std::optional<Transition>& transition) const;
+
+  std::unique_ptr<GLView> view_;
+  bool displayStats_ = false;
+  double animationInterval_ = 1.0 / 60.0;
+  bool animating_ = true;
+
+  std::unique_ptr<Scene> running_;
+  std::unique_ptr<Scene> pending_;
+  std::optional<Transition> pendingTransition_;
+  std::optional<ActiveTransition> transition_;
+
+  Scheduler scheduler_;
+  EventDispatcher events_;
+  TextureCache textures_;
+  AudioEngine audio_;
+
+  std::vector<std::unique_ptr<Node>> releasePool_;
+  std::vector<Node*> stepBuffer_;
+  FrameRenderer* renderer_ = nullptr;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

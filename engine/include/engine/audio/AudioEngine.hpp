@@ -1,0 +1,61 @@
+// Sound over SDL_mixer: one background-music track and any number of sound effects, each group
+// with its own volume (0 to 1, passed to the mixer exactly: 0 is silent). The device is opened on
+// first use; where none can be opened the calls still take effect on the recorded state and reach
+// the observer, and nothing is played. A file that is missing or cannot be decoded is logged once
+// and skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace engine {
+
+class AudioEngine {
+ public:
+  AudioEngine() = default;
+  ~AudioEngine();
+  AudioEngine(const AudioEngine&) = delete;
+  AudioEngine& operator=(const AudioEngine&) = delete;
+
+  void playBackgroundMusic(std::string_view file, bool loop);
+  void setBackgroundMusicVolume(float volume);
+  float backgroundMusicVolume() const { return musicVolume_; }
+  void resumeBackgroundMusic();
+  bool isBackgroundMusicPlaying() const;
+
+  // Returns an id for the playing effect, 0 when nothing could be played. The mixer cannot
+  // change pitch: anything but 1.0 plays at the normal pitch.
+  unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                      float gain = 1.0f);
+  void setEffectsVolume(float volume);
+  float effectsVolume() const { return effectsVolume_; }
+  void stopAllEffects();
+
+  // The mixer's own volume values (0-128), as last set, for checking that volumes arrive.
+  int mixerMusicVolume() const;
+  int mixerEffectsVolume() const;
+  bool hasDevice() const { return device_ == Device::Open; }
+
+  // Closes the device and forgets loaded sounds.
+  void shutdown();
+
+ private:
+  enum class Device { Unopened, Open, Unavailable };
+  bool ensureDevice();
+  Mix_Chunk* chunkFor(std::string_view file);
+
+  Device device_ = Device::Unopened;
+  float musicVolume_ = 1.0f;
+  float effectsVolume_ = 1.0f;
+  std::string musicFile_;
+  bool musicStarted_ = false;
+  _Mix_Music* music_ = nullptr;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for files that failed
+  unsigned nextId_ = 1;
+};
+
+}  // namespace engine

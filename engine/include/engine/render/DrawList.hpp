@@ -1,0 +1,52 @@
+// What one frame draws, built by walking the scene graph and handed to a renderer: textured
+// triangles in design points (y up), batched into runs that share a texture and a blend mode.
+// Building it touches no pixels, so headless frames can build it cheaply or skip it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode : std::uint8_t {
+  Alpha,     // source over, straight alpha
+  Additive,  // source alpha added onto the destination
+  Multiply,  // destination times source colour
+};
+
+struct Vertex {
+  Vec2 position;  // design points
+  float u = 0.0f, v = 0.0f;  // 0..1 across the texture, v = 0 at the image's top row
+  Color4B color;
+};
+
+// A run of triangles that share one texture (null: untextured) and one blend mode.
+struct DrawBatch {
+  const Texture* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+class DrawList {
+ public:
+  // corners in the order bottom-left, bottom-right, top-right, top-left.
+  void addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]);
+  void clear();
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+  const std::vector<DrawBatch>& batches() const { return batches_; }
+  std::size_t quadCount() const { return vertices_.size() / 4; }
+
+ private:
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/app/Director.hpp"
+
+#include "engine/core/Observer.hpp"
+
+namespace engine {
+
+const char* transitionName(TransitionKind kind) {
+  switch (kind) {
+    case TransitionKind::MoveInFromLeft:
+      return "move-in-left";
+    case TransitionKind::FlipHorizontal:
+      return "flip-horizontal";
+    case TransitionKind::FlipVertical:
+      return "flip-vertical";
+    case TransitionKind::VerticalBarWipe:
+      return "bar-wipe-vertical";
+    case TransitionKind::PageTurnBackward:
+      return "page-turn-backward";
+  }
+  return "unknown";
+}
+
+Director& Director::instance() {
+  static Director director;
+  return director;
+}
+
+Director::~Director() { reset(); }
+
+Size Director::winSize() const {
+  if (!view_) {
+    return {};
+  }
+  return view_->hasDesignResolution() ? view_->designResolutionSize() : view_->frameSize();
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) { startScene(std::move(scene), std::nullopt); }
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition) {
+  if (!scene) {
+    return;
+  }
+  pending_ = std::move(scene);
+  pendingTransition_ = transition;
+}
+
+void Director::applyPendingScene() {
+  if (pending_) {
+    startScene(std::move(pending_), pendingTransition_);
+    pendingTransition_.reset();
+  }
+}
+
+void Director::startScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition) {
+  if (!scene) {
+    return;
+  }
+  if (transition_) {
+    finishTransition();
+  }
+  std::unique_ptr<Scene> old = std::move(running_);
+  if (old) {
+    // A replaced screen's timers never fire, even while a transition still shows it.
+    old->forEachInDrawingOrder([this](Node& node) {
+      scheduler_.unscheduleAll(&node);
+      events_.forget(&node);
+    });
+  }
+  running_ = std::move(scene);
+  reportSceneChange(*running_, transition);
+  if (transition && transition->seconds > 0.0) {
+    transition_ = ActiveTransition{*transition, std::move(old), 0.0};
+    events_.setEnabled(false);
+  } else if (old) {
+    releaseLater(std::move(old));
+  }
+}
+
+void Director::finishTransition() {
+  if (transition_->outgoing) {
+    releaseLater(std::move(transition_->outgoing));
+  }
+  transition_.reset();
+  events_.setEnabled(true);
+}
+
+void Director::reportSceneChange(const Scene& scene, const std::optional<Transition>& transition) const {
+  if (Observer* o = observer()) {
+    const bool animated = transition && transition->seconds > 0.0;
+    o->onSceneChange(scene.screenName(), animated ? transitionName(transition->kind) : "immediate",
+                     animated ? transition->seconds : 0.0);
+  }
+}
+
+void Director::stepActions(Scene* scene, double dt) {
+  stepBuffer_.clear();
+  scene->forEachInDrawingOrder([this](Node& node) { stepBuffer_.push_back(&node); });
+  // Nodes removed by an action live on until the end of the frame, so every pointer stays valid.
+  for (std::size_t i = 0; i < stepBuffer_.size(); ++i) {
+    stepBuffer_[i]->stepActions(dt);
+  }
+}
+
+void Director::mainLoop(double dt) {
+  if (!animating_) {
+    return;
+  }
+  applyPendingScene();
+  ++frames_;
+  if (running_) {
+    stepActions(running_.get(), dt);
+  }
+  scheduler_.update(dt);
+  if (transition_) {
+    transition_->elapsed += dt;
+    if (transition_->elapsed + 1e-9 >= transition_->spec.seconds) {
+      finishTransition();
+    }
+  }
+  if (renderer_ != nullptr) {
+    renderer_->renderFrame(*this);
+  }
+  releasePool_.clear();
+}
+
+void Director::touchBegan(Vec2 point) {
+  applyPendingScene();
+  events_.touchBegan(running_.get(), point);
+}
+void Director::touchMoved(Vec2 point) {
+  applyPendingScene();
+  events_.touchMoved(running_.get(), point);
+}
+void Director::touchEnded(Vec2 point) {
+  applyPendingScene();
+  events_.touchEnded(running_.get(), point);
+}
+void Director::keyPressed(KeyCode key) {
+  applyPendingScene();
+  events_.keyPressed(running_.get(), key);
+}
+void Director::keyReleased(KeyCode key) {
+  applyPendingScene();
+  events_.keyReleased(running_.get(), key);
+}
+
+void Director::releaseLater(std::unique_ptr<Node> node) {
+  if (node) {
+    releasePool_.push_back(std::move(node));
+  }
+}
+
+void Director::forgetNode(const Node* node) {
+  scheduler_.unscheduleAll(node);
+  events_.forget(node);
+}
+
+void Director::reset() {
+  transition_.reset();
+  pending_.reset();
+  pendingTransition_.reset();
+  running_.reset();
+  releasePool_.clear();
+  stepBuffer_.clear();
+  scheduler_ = Scheduler{};
+  events_.reset();
+  textures_.clear();
+  audio_.shutdown();
+  view_.reset();
+  displayStats_ = false;
+  animationInterval_ = 1.0 / 60.0;
+  animating_ = true;
+  renderer_ = nullptr;
+  frames_ = 0;
+}
+
+}  // namespace engine

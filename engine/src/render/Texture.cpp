@@ -1,0 +1,66 @@
+#include "engine/render/Texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
+
+Texture::~Texture() {
+  if (gpu_ != nullptr) {
+    SDL_DestroyTexture(gpu_);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+  if (surface == nullptr) {
+    return nullptr;
+  }
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr) {
+      engine::log("image could not be converted: %s (%s)", name.c_str(), SDL_GetError());
+      return nullptr;
+    }
+    surface = converted;
+  }
+  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size, std::string name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  if (surface == nullptr) {
+    engine::log("image could not be decoded: %s (%s)", name.c_str(), IMG_GetError());
+    return nullptr;
+  }
+  return fromSurface(surface, std::move(name));
+}
+
+int Texture::width() const { return surface_->w; }
+int Texture::height() const { return surface_->h; }
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+  if (gpu_ != nullptr && gpuOwner_ == renderer) {
+    return gpu_;
+  }
+  if (gpu_ != nullptr) {
+    SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+  }
+  gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  gpuOwner_ = renderer;
+  if (gpu_ == nullptr) {
+    engine::log("texture could not be made for drawing: %s (%s)", name_.c_str(), SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+  }
+  return gpu_;
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/scene/Node.hpp"
+
+#include <algorithm>
+
+#include "engine/actions/Action.hpp"
+#include "engine/app/Director.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace engine {
+namespace {
+std::uint64_t nextArrival = 0;
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+  // Children go first, each dropping its own timers and touches.
+  owned_.clear();
+  Director::instance().forgetNode(this);
+}
+
+void Node::adopt(std::unique_ptr<Node> child, int localZ) {
+  if (!child) {
+    return;
+  }
+  child->parent_ = this;
+  child->localZ_ = localZ;
+  child->arrival_ = ++nextArrival;
+  ordered_.push_back(child.get());
+  owned_.push_back(std::move(child));
+  orderDirty_ = true;
+}
+
+std::unique_ptr<Node> Node::release(Node* child) {
+  auto it = std::find_if(owned_.begin(), owned_.end(), [child](const auto& p) { return p.get() == child; });
+  if (it == owned_.end()) {
+    return nullptr;
+  }
+  std::unique_ptr<Node> released = std::move(*it);
+  owned_.erase(it);
+  ordered_.erase(std::find(ordered_.begin(), ordered_.end(), child));
+  released->parent_ = nullptr;
+  return released;
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllCallbacks();
+  Director::instance().forgetTouchesOf(this);
+  for (const auto& child : owned_) {
+    child->cleanup();
+  }
+}
+
+void Node::removeFromParent() {
+  if (parent_ != nullptr) {
+    parent_->removeChild(this);
+  }
+}
+
+void Node::removeChild(Node* child) {
+  if (std::unique_ptr<Node> released = release(child)) {
+    released->cleanup();
+    Director::instance().releaseLater(std::move(released));
+  }
+}
+
+void Node::removeAllChildren() {
+  while (!owned_.empty()) {
+    removeChild(owned_.back().get());
+  }
+}
+
+void Node::sortChildren() const {
+  std::stable_sort(ordered_.begin(), ordered_.end(), [](const Node* a, const Node* b) {
+    return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
+  });
+  orderDirty_ = false;
+}
+
+const std::vector<Node*>& Node::children() const {
+  if (orderDirty_) {
+    sortChildren();
+  }
+  return ordered_;
+}
+
+void Node::setLocalZOrder(int z) {
+  localZ_ = z;
+  if (parent_ != nullptr) {
+    parent_->orderDirty_ = true;
+  }
+}
+
+Scene* Node::scene() const {
+  const Node* root = this;
+  while (root->parent_ != nullptr) {
+    root = root->parent_;
+  }
+  return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+bool Node::isRunning() const {
+  Scene* s = scene();
+  return s != nullptr && s == Director::instance().runningScene();
+}
+
+Affine Node::nodeToParentTransform() const {
+  const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+  const Vec2 origin = ignoreAnchor_ ? position_ + anchorPoints : position_;
+  return Affine::translation(origin.x, origin.y) * Affine::rotation(rotation_) * Affine::scaling(scaleX_, scaleY_) *
+         Affine::translation(-anchorPoints.x, -anchorPoints.y);
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine t = nodeToParentTransform();
+  for (const Node* p = parent_; p != nullptr; p = p->parent_) {
+    t = p->nodeToParentTransform() * t;
+  }
+  return t;
+}
+
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+  if (!action) {
+    return nullptr;
+  }
+  action->bind(this);
+  action->start();
+  actions_.push_back(std::move(action));
+  return actions_.back().get();
+}
+
+void Node::stopAllActions() {
+  if (steppingActions_) {
+    // The action being stepped is still on the call stack: drop the rest after the pass.
+    for (auto& a : actions_) {
+      a.reset();
+    }
+  } else {
+    actions_.clear();
+  }
+}
+
+std::size_t Node::numberOfRunningActions() const {
+  return static_cast<std::size_t>(std::count_if(actions_.begin(), actions_.end(), [](const auto& a) { return a != nullptr; }));
+}
+
+void Node::stepActions(double dt) {
+  if (actions_.empty()) {
+    return;
+  }
+  steppingActions_ = true;
+  // Actions started during this pass wait for the next frame.
+  const std::size_t count = actions_.size();
+  bool finishedAny = false;
+  for (std::size_t i = 0; i < count && i < actions_.size(); ++i) {
+    Action* action = actions_[i].get();
+    if (action == nullptr) {
+      finishedAny = true;
+      continue;
+    }
+    if (action->step(dt)) {
+      actions_[i].reset();
+      finishedAny = true;
+    }
+  }
+  steppingActions_ = false;
+  if (finishedAny) {
+    actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
+  }
+}
+
+void Node::scheduleOnceKeyed(std::function<void(float)> callback, double delaySeconds, std::string key) {
+  Director::instance().scheduler().scheduleOnce(this, std::move(callback), delaySeconds, std::move(key));
+}
+
+bool Node::isScheduled(std::string_view key) const { return Director::instance().scheduler().isScheduled(this, key); }
+
+void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+
+TouchListener* Node::addTouchListener(TouchListener listener) {
+  touchListeners_.push_back(std::make_unique<TouchListener>(std::move(listener)));
+  return touchListeners_.back().get();
+}
+
+KeyListener* Node::addKeyListener(KeyListener listener) {
+  keyListeners_.push_back(std::make_unique<KeyListener>(std::move(listener)));
+  return keyListeners_.back().get();
+}
+
+void Node::visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) const {
+  if (!visible_) {
+    return;
+  }
+  const Affine toWorld = parentToWorld * nodeToParentTransform();
+  const float opacity = parentOpacity * static_cast<float>(opacity_) / 255.0f;
+  const auto& kids = children();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) {
+    kids[i]->visit(list, toWorld, opacity);
+  }
+  draw(list, toWorld, static_cast<std::uint8_t>(opacity + 0.5f));
+  for (; i < kids.size(); ++i) {
+    kids[i]->visit(list, toWorld, opacity);
+  }
+}
+
+void Node::forEachInDrawingOrder(const std::function<void(Node&)>& fn) {
+  const auto& kids = children();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) {
+    kids[i]->forEachInDrawingOrder(fn);
+  }
+  fn(*this);
+  for (; i < kids.size(); ++i) {
+    kids[i]->forEachInDrawingOrder(fn);
+  }
+}
+
+}  // namespace engine

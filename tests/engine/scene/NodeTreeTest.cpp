@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/Actions.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "support/EngineTest.hpp"
+
+using namespace engine;
+
+namespace {
+
+class Tracked : public Node {
+ public:
+  explicit Tracked(int* deaths) : deaths_(deaths) {}
+  ~Tracked() override { ++*deaths_; }
+
+ private:
+  int* deaths_;
+};
+
+std::vector<std::string> drawingOrderNames(Node& root) {
+  std::vector<std::string> names;
+  root.forEachInDrawingOrder([&](Node& n) {
+    if (!n.name().empty()) names.push_back(n.name());
+  });
+  return names;
+}
+
+}  // namespace
+
+using NodeTree = testsupport::EngineTest;
+
+TEST_F(NodeTree, ChildrenDrawByZThenByInsertion) {
+  auto add = [&](const char* name, int z) {
+    auto n = std::make_unique<Node>();
+    n->setName(name);
+    layer->addChild(std::move(n), z);
+  };
+  add("a0", 0);
+  add("b5", 5);
+  add("c-1", -1);
+  add("d0", 0);
+  add("e5", 5);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c-1", "a0", "d0", "b5", "e5"}));
+}
+
+TEST_F(NodeTree, ChangingZReordersAmongSiblings) {
+  auto* a = layer->addChild(std::make_unique<Node>());
+  auto* b = layer->addChild(std::make_unique<Node>());
+  a->setName("a");
+  b->setName("b");
+  a->setLocalZOrder(3);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(NodeTree, RemovalStopsActionsAndTimersAtOnceAndDestroysAtFrameEnd) {
+  int deaths = 0;
+  auto* node = layer->addChild(std::make_unique<Tracked>(&deaths));
+  node->runAction(actions::moveBy(1.0, {100, 0}));
+  bool fired = false;
+  node->scheduleOnceKeyed([&](float) { fired = true; }, 0.1, "t");
+
+  node->removeFromParent();
+  EXPECT_EQ(node->numberOfRunningActions(), 0u);
+  EXPECT_EQ(director().scheduler().pendingCount(), 0u);
+  EXPECT_EQ(deaths, 0) << "a removed node lives until the end of the frame";
+  driver.frame();
+  EXPECT_EQ(deaths, 1);
+  driver.advance(1.0);
+  EXPECT_FALSE(fired);
+}
+
+TEST_F(NodeTree, ReplacingTheSceneDestroysEverythingInIt) {
+  int deaths = 0;
+  auto* parent = layer->addChild(std::make_unique<Tracked>(&deaths));
+  parent->addChild(std::make_unique<Tracked>(&deaths));
+  parent->addChild(std::make_unique<Tracked>(&deaths))->addChild(std::make_unique<Tracked>(&deaths));
+  director().replaceScene(Scene::create());
+  driver.frame();
+  EXPECT_EQ(deaths, 4);
+}
+
+struct BoxCase {
+  const char* what;
+  Size size;
+  Vec2 anchor;
+  Vec2 position;
+  float scaleX, scaleY, rotation;
+  Rect expected;
+};
+
+class BoundingBox : public testsupport::EngineTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoundingBox, IsTheAxisAlignedBoxOfTheTransformedContent) {
+  const BoxCase& c = GetParam();
+  auto* n = layer->addChild(std::make_unique<Node>());
+  n->setContentSize(c.size);
+  n->setAnchorPoint(c.anchor);
+  n->setPosition(c.position);
+  n->setScale(c.scaleX, c.scaleY);
+  n->setRotation(c.rotation);
+  const Rect box = n->boundingBox();
+  EXPECT_NEAR(box.minX(), c.expected.minX(), 1e-3) << c.what;
+  EXPECT_NEAR(box.minY(), c.expected.minY(), 1e-3) << c.what;
+  EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3) << c.what;
+  EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoundingBox,
+    ::testing::Values(BoxCase{"centre anchor", {100, 50}, {0.5f, 0.5f}, {200, 300}, 1, 1, 0, {150, 275, 100, 50}},
+                      BoxCase{"bottom-centre anchor", {100, 50}, {0.5f, 0}, {200, 300}, 1, 1, 0, {150, 300, 100, 50}},
+                      BoxCase{"top-centre anchor", {100, 50}, {0.5f, 1}, {200, 300}, 1, 1, 0, {150, 250, 100, 50}},
+                      BoxCase{"non-uniform scale", {100, 50}, {0.5f, 0.5f}, {0, 0}, 2, 0.5f, 0, {-100, -12.5f, 200, 25}},
+                      BoxCase{"quarter turn", {100, 50}, {0.5f, 0.5f}, {0, 0}, 1, 1, 90, {-25, -50, 50, 100}},
+                      BoxCase{"45 degrees", {100, 100}, {0.5f, 0.5f}, {0, 0}, 1, 1, 45, {-70.7107f, -70.7107f, 141.421f, 141.421f}},
+                      BoxCase{"anchor (0.8, 0.1)", {100, 100}, {0.8f, 0.1f}, {0, 0}, 1, 1, 0, {-80, -10, 100, 100}},
+                      BoxCase{"scaled to zero", {100, 50}, {0.5f, 0.5f}, {40, 60}, 0, 0, 0, {40, 60, 0, 0}}));
+
+TEST(RectEdges, ABoxOfNoSizeStillContainsAndMeetsItsPoint) {
+  const Rect point(40, 60, 0, 0);
+  EXPECT_TRUE(point.containsPoint({40, 60}));
+  EXPECT_FALSE(point.containsPoint({40.01f, 60}));
+  EXPECT_TRUE(Rect(0, 0, 50, 70).intersectsRect(point));
+  EXPECT_TRUE(Rect(40, 60, 10, 10).intersectsRect(point)) << "touching at a corner counts";
+  EXPECT_TRUE(Rect(0, 0, 10, 10).intersectsRect(Rect(10, 0, 5, 5))) << "touching at an edge counts";
+  EXPECT_FALSE(Rect(0, 0, 10, 10).intersectsRect(Rect(10.01f, 0, 5, 5)));
+}
+
+TEST_F(NodeTree, PointsConvertIntoANodesOwnCoordinatesThroughEveryAncestor) {
+  auto* panel = layer->addChild(std::make_unique<Node>());
+  panel->setPosition(-768, 10);
+  auto* icon = panel->addChild(std::make_unique<Node>());
+  icon->setPosition(922, 182);
+  EXPECT_EQ(panel->convertToNodeSpace({154, 172}), Vec2(922, 162));
+  const Vec2 world = icon->convertToWorldSpace({0, 0});
+  EXPECT_NEAR(world.x, 154, 1e-4);
+  EXPECT_NEAR(world.y, 192, 1e-4);
+
+  layer->setScale(2.0f);
+  // The layer scales about the centre of the window.
+  const Vec2 local = layer->convertToNodeSpace({384 + 20, 512 + 10});
+  EXPECT_NEAR(local.x, 394, 1e-3);
+  EXPECT_NEAR(local.y, 517, 1e-3);
+}
+
+TEST_F(NodeTree, LayersCoverTheWindowWithTheirCornerAtTheirPosition) {
+  EXPECT_EQ(layer->contentSize(), (Size{768, 1024}));
+  EXPECT_EQ(layer->boundingBox(), Rect(0, 0, 768, 1024));
+  layer->setScale(0.5f);
+  EXPECT_EQ(layer->boundingBox(), Rect(192, 256, 384, 512));
+}
+
+TEST_F(NodeTree, SpritesTakeTheirImagesSizeAndDefaultToACentreAnchor) {
+  image("card.png", 40, 30);
+  auto* sprite = layer->addChild(Sprite::create("card.png"));
+  EXPECT_EQ(sprite->contentSize(), (Size{40, 30}));
+  EXPECT_EQ(sprite->anchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(sprite->contentDescription(), "card.png");
+}
+
+TEST_F(NodeTree, SwappingATextureKeepsTheDrawnRectangle) {
+  image("small.png", 40, 30);
+  image("large.png", 80, 60);
+  auto* sprite = layer->addChild(Sprite::create("small.png"));
+  sprite->setTexture("large.png");
+  EXPECT_EQ(sprite->contentSize(), (Size{40, 30}));
+  EXPECT_EQ(sprite->textureRect(), Rect(0, 0, 40, 30));
+  EXPECT_EQ(sprite->contentDescription(), "large.png");
+}
+
+TEST_F(NodeTree, AVerticallyFlippedSpriteSamplesItsImageUpsideDown) {
+  image("photo.png", 10, 10);
+  auto* sprite = layer->addChild(Sprite::create("photo.png"));
+  DrawList plain;
+  scene->visit(plain, Affine::identity(), 255);
+  sprite->setFlippedY(true);
+  DrawList flipped;
+  scene->visit(flipped, Affine::identity(), 255);
+  ASSERT_EQ(plain.quadCount(), 1u);
+  ASSERT_EQ(flipped.quadCount(), 1u);
+  // Bottom-left corner: the bottom image row normally, the top row when flipped.
+  EXPECT_FLOAT_EQ(plain.vertices()[0].v, 1.0f);
+  EXPECT_FLOAT_EQ(flipped.vertices()[0].v, 0.0f);
+}
+
+TEST_F(NodeTree, HiddenNodesAndTheirChildrenDrawNothingAndOpacityCascades) {
+  image("dot.png", 4, 4);
+  auto* parent = layer->addChild(Sprite::create("dot.png"));
+  auto* child = parent->addChild(Sprite::create("dot.png"));
+  parent->setOpacity(128);
+  child->setOpacity(128);
+  DrawList list;
+  scene->visit(list, Affine::identity(), 255);
+  ASSERT_EQ(list.quadCount(), 2u);
+  EXPECT_EQ(list.vertices()[0].color.a, 128);
+  EXPECT_EQ(list.vertices()[4].color.a, 64);
+
+  parent->setVisible(false);
+  list.clear();
+  scene->visit(list, Affine::identity(), 255);
+  EXPECT_EQ(list.quadCount(), 0u);
+}

@@ -1,0 +1,81 @@
+// A running engine for one test: a headless driver (fixed frames, recorded events), a view with
+// the 768 x 1024 design canvas, and a running scene with one full-window layer to put nodes in.
+// Images for the test are written as real PNG files into a fresh folder that is the asset root.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Director.hpp"
+#include "engine/core/Files.hpp"
+#include "engine/headless/HeadlessDriver.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace testsupport {
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string leaf = "quillaby-test";
+    if (info != nullptr) {
+      leaf += std::string("-") + info->test_suite_name() + "-" + info->name();
+    }
+    for (char& c : leaf) {
+      if (c == '/') c = '_';
+    }
+    path_ = std::filesystem::temp_directory_path() / leaf;
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Writes a w x h PNG filled with one colour (RGBA).
+inline void writePng(const std::filesystem::path& file, int w, int h, Uint32 rgba = 0xff0000ff) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_FillRect(s, nullptr, rgba);
+  IMG_SavePNG(s, file.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() {
+    auto& director = engine::Director::instance();
+    director.setOpenGLView(engine::GLView::create("test"));
+    director.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    engine::Files::setAssetRoot(assets.path());
+    auto root = engine::Scene::create();
+    auto layerOwned = std::make_unique<engine::Layer>();
+    layerOwned->init();
+    layer = root->addChild(std::move(layerOwned));
+    scene = root.get();
+    director.runWithScene(std::move(root));
+    driver.clearEvents();
+  }
+
+  engine::Director& director() { return engine::Director::instance(); }
+  void image(const std::string& name, int w, int h) { writePng(assets.path() / name, w, h); }
+
+  TempFolder assets;
+  engine::HeadlessDriver driver;
+  engine::Scene* scene = nullptr;
+  engine::Layer* layer = nullptr;
+};
+
+}  // namespace testsupport
