@@ -1,0 +1,31 @@
+#include "app/GameApplication.hpp"
+
+#include "engine/app/Director.hpp"
+#include "screens/Loading_Screen.hpp"
+
+void GameApplication::initGLContextAttrs() {
+  engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+  auto& director = engine::Director::instance();
+  // The platform may have made the view already; then it stays and the name is not used.
+  if (director.openGLView() == nullptr) {
+    director.setOpenGLView(engine::GLView::create("Quillaby"));
+  }
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60.0);
+  director.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+
+  auto& audio = director.audio();
+  audio.playBackgroundMusic("prom_bg.mp3", true);
+  audio.setBackgroundMusicVolume(0.4f);
+  audio.setEffectsVolume(1.0f);
+
+  director.runWithScene(Loading_Screen::createScene());
+  return true;
+}
+
+void GameApplication::applicationDidEnterBackground() { engine::Director::instance().stopAnimation(); }
+
+void GameApplication::applicationWillEnterForeground() { engine::Director::instance().startAnimation(); }

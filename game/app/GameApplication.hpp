@@ -1,0 +1,13 @@
+// The application the engine calls at launch and when the app goes to the background or comes
+// back. It holds no state of its own: what the screens share lives in GlobalState.hpp.
+#pragma once
+
+#include "engine/app/Application.hpp"
+
+class GameApplication : public engine::Application {
+ public:
+  void initGLContextAttrs() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+};

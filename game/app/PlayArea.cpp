@@ -1,0 +1,31 @@
+#include "app/PlayArea.hpp"
+
+#include "engine/core/Log.hpp"
+#include "panels/Setting_Playarea.hpp"
+#include "screens/level_screen.hpp"
+
+void PlayArea::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) {
+    return;
+  }
+  engine::logLine("You pressed back button");
+  engine::Director::instance().replaceScene(level_screen::createScene());
+}
+
+Setting_Playarea* PlayArea::add_settings_panel(Setting_Playarea*& global) {
+  auto panel = Setting_Playarea::create();
+  if (!panel) {
+    return nullptr;
+  }
+  global = panel.get();
+  panel->setPosition(10, -10);
+  return addChild(std::move(panel), 500);
+}
+
+engine::Sprite* PlayArea::add_level_button() { return add_sprite("level_screen_button.png", 60, 965, 0.8f); }
+
+void PlayArea::leave_with_page_turn() {
+  play_effect("done.mp3");
+  engine::Director::instance().replaceScene(level_screen::createScene(),
+                                            engine::Transition{engine::TransitionKind::PageTurnBackward, 2.0});
+}

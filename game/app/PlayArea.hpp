@@ -1,0 +1,21 @@
+// What the three play areas share at this stage: their settings panel in the top-left corner,
+// the back key and the level button back to level selection, and the one-second input lock.
+#pragma once
+
+#include "app/ScreenLayer.hpp"
+
+class Setting_Playarea;
+
+class PlayArea : public ScreenLayer {
+ public:
+  // Back goes straight to level selection, without transition.
+  void onKeyReleased(engine::KeyCode key) override;
+
+ protected:
+  // Creates the play-area panel, stores it in the screen's global, places it at raw (10, -10)
+  // and adds it above everything at z 500.
+  Setting_Playarea* add_settings_panel(Setting_Playarea*& global);
+  // The level button shared by the spa and the makeup: "done.mp3" and a backward page turn.
+  engine::Sprite* add_level_button();
+  static void leave_with_page_turn();
+};

@@ -1,0 +1,75 @@
+// What every screen of the game has in common: the two factories, the window size and layout
+// factors, placing nodes on the 768 x 1024 design canvas, the touch listener, the touch-up log
+// line and the input lock that a one-shot callback lifts again.
+//
+// A screen is a layer owned by its scene; the nodes it creates are its children (owned by the
+// scene graph) and it keeps plain pointers to them.
+#pragma once
+
+#include <memory>
+#include <new>
+#include <string_view>
+
+#include "engine/app/Director.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+
+// The create idiom: allocate without throwing, initialise, and hand back only a screen whose
+// initialisation succeeded.
+template <class T>
+std::unique_ptr<T> createInitialised() {
+  std::unique_ptr<T> object(new (std::nothrow) T());
+  if (!object || !object->init()) {
+    return nullptr;
+  }
+  return object;
+}
+
+// A fresh scene holding a fresh screen of class T as its only child; null if the screen failed.
+template <class T>
+std::unique_ptr<engine::Scene> createSceneWith() {
+  auto layer = T::create();
+  if (!layer) {
+    return nullptr;
+  }
+  auto scene = engine::Scene::create();
+  scene->addChild(std::move(layer));
+  return scene;
+}
+
+class ScreenLayer : public engine::Layer {
+ public:
+  engine::Size win_size;
+  float scale_x = 0.0f;
+  float scale_y = 0.0f;
+
+  virtual bool onTouchBegan(const engine::Touch& touch);
+  virtual void onTouchMoved(const engine::Touch& touch);
+  // Writes the touch's position to the log, as every screen but the spa does.
+  virtual void onTouchEnded(const engine::Touch& touch);
+
+ protected:
+  // Reads the window size once and derives the layout factors from the 768 x 1024 canvas.
+  void read_window_size();
+  // One touch at a time, not swallowing; down, move and up go to the three handlers.
+  void register_touch_listener();
+
+  // (X, Y) on the design canvas.
+  engine::Vec2 at(float x, float y) const { return {scale_x * x, scale_y * y}; }
+  // A sprite at design (X, Y), scaled by k times the layout factors, added at z.
+  engine::Sprite* add_sprite(std::string_view file, float x, float y, float k = 1.0f, int z = 0);
+  void scale_by_layout(engine::Node* node, float k = 1.0f) const { node->setScale(k * scale_x, k * scale_y); }
+
+  // Switches input dispatch off and schedules the screen's own callback that turns it on again.
+  template <class T>
+  void lock_input(void (T::*reenable)(float), double seconds) {
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+    scheduleOnce(reenable, seconds);
+  }
+  static void unlock_input() { engine::Director::instance().eventDispatcher().setEnabled(true); }
+
+  // Plays a sound effect the one way the game plays them: no loop, pitch 1, pan 0, gain 1.
+  static void play_effect(std::string_view file);
+  static void play_effect_looping(std::string_view file);
+};
