@@ -32,6 +32,27 @@ inline constexpr Rgb kSkinShade{0.96, 0.74, 0.64};
 inline constexpr Rgb kHair{0.45, 0.27, 0.20};
 inline constexpr Rgb kLips{0.91, 0.47, 0.55};
 
+// Interface: button bodies a little deeper than the pastels, so white pictograms read on them.
+inline constexpr Rgb kButtonPink{0.96, 0.52, 0.70};
+inline constexpr Rgb kButtonBlue{0.45, 0.70, 0.95};
+inline constexpr Rgb kButtonGreen{0.48, 0.82, 0.55};
+inline constexpr Rgb kButtonPurple{0.70, 0.55, 0.92};
+inline constexpr Rgb kButtonOrange{0.99, 0.68, 0.35};
+inline constexpr Rgb kButtonRed{0.95, 0.42, 0.45};
+inline constexpr Rgb kButtonTeal{0.38, 0.80, 0.80};
+
+// Scenery.
+inline constexpr Rgb kSkyTop{0.55, 0.78, 0.98};
+inline constexpr Rgb kSkyBottom{0.86, 0.94, 1.00};
+inline constexpr Rgb kGrass{0.60, 0.85, 0.50};
+inline constexpr Rgb kGrassDark{0.42, 0.72, 0.40};
+inline constexpr Rgb kLeaf{0.45, 0.78, 0.45};
+inline constexpr Rgb kBark{0.62, 0.42, 0.30};
+inline constexpr Rgb kWood{0.86, 0.66, 0.47};
+inline constexpr Rgb kGold{0.98, 0.80, 0.35};
+inline constexpr Rgb kRoseGold{0.93, 0.74, 0.70};
+inline constexpr Rgb kMetal{0.80, 0.83, 0.88};
+
 // Light comes from the top left: highlights sit up-left, shadows fall down-right.
 inline constexpr double kLightDx = -1.0;
 inline constexpr double kLightDy = -1.0;

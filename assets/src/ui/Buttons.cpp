@@ -1,0 +1,163 @@
+// Every button and arrow of the interface: glossy mobile-game bodies with white pictograms.
+// Sizes: the fold-out settings buttons stand 120 points apart, so they stay under 110; the gear is
+// shown 1.2 times larger; the popup close button is shown at half size.
+#include <cmath>
+
+#include "Registry.hpp"
+#include "ui/UiArt.hpp"
+
+namespace assetgen::ui {
+namespace {
+
+using style::Rgb;
+constexpr double kPi = 3.14159265358979323846;
+
+// A round button filling a square canvas of `size`, leaving room for its shadow.
+void roundButton(cairo_t* cr, int size, Rgb base) {
+  const double r = size / 2.0 - 6;
+  draw::glossyRoundButton(cr, size / 2.0 - 2, size / 2.0 - 2, r, base);
+}
+
+void registerButtons(Registry& reg) {
+  reg.image("play-button.png", 200, 200, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonGreen);
+    draw::pictogram(cr, [&](cairo_t* c) { playTrianglePath(c, w / 2.0 + 4, w / 2.0 - 4, 92); });
+    sparkle(cr, w * 0.78, w * 0.2, 14);
+  });
+
+  reg.image("video_ads.png", 130, 130, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonOrange);
+    draw::pictogram(cr, [&](cairo_t* c) { videoCameraPath(c, w / 2.0 - 2, w / 2.0 - 3, 70); });
+    // A small play mark on the camera body says "video".
+    draw::pictogram(cr, [&](cairo_t* c) { playTrianglePath(c, w / 2.0 - 9, w / 2.0 - 3, 20); },
+                    style::kButtonOrange);
+  });
+
+  reg.image("home_button.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonBlue);
+    draw::pictogram(cr, [&](cairo_t* c) { housePath(c, w / 2.0 - 2, w / 2.0 - 4, 56); });
+  });
+
+  reg.image("setting.png", 100, 100, [](cairo_t* cr, int w, int) {
+    // The gear is the button itself: a glossy purple cog with a white hub.
+    const double c = w / 2.0 - 2;
+    auto gear = [c](cairo_t* g) { gearPath(g, c, c, 44, 34, 8, 0); };
+    draw::softShadow(cr, gear, style::kShadowOffset, style::kShadowOffset, 6, 0.32);
+    gear(cr);
+    draw::fillRadialLitPreserve(cr, draw::lighter(style::kButtonPurple, 0.45), style::kButtonPurple,
+                                c, c, 44);
+    draw::strokeOutline(cr);
+    draw::glossSpot(cr, c - 16, c - 18, 14, 9, 0.8);
+    draw::pictogram(cr, [c](cairo_t* g) {
+      draw::circlePath(g, c, c, 16);
+      cairo_new_sub_path(g);
+      cairo_arc_negative(g, c, c, 7, 0, -2 * kPi);
+      cairo_close_path(g);
+    });
+  });
+
+  reg.image("rate-us.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonPink);
+    draw::pictogram(cr, [&](cairo_t* c) { draw::starPath(c, w / 2.0 - 2, w / 2.0 - 1, 30, 13, 5); },
+                    style::kLemon);
+  });
+
+  auto speaker = [](cairo_t* cr, int w, bool on) {
+    roundButton(cr, w, on ? style::kButtonTeal : style::kButtonRed);
+    const double c = w / 2.0 - 2;
+    draw::pictogram(cr, [c](cairo_t* g) { speakerPath(g, c - 10, c, 50); });
+    if (on) {
+      strokePictogram(cr, [c](cairo_t* g) {
+        cairo_new_sub_path(g);
+        cairo_arc(g, c + 2, c, 14, -0.8, 0.8);
+        cairo_new_sub_path(g);
+        cairo_arc(g, c + 2, c, 25, -0.8, 0.8);
+      }, 4.5);
+    } else {
+      strokePictogram(cr, [c](cairo_t* g) {
+        cairo_move_to(g, c + 8, c - 11);
+        cairo_line_to(g, c + 28, c + 11);
+        cairo_move_to(g, c + 28, c - 11);
+        cairo_line_to(g, c + 8, c + 11);
+      }, 5);
+    }
+  };
+  reg.image("sound_on.png", 100, 100, [speaker](cairo_t* cr, int w, int) { speaker(cr, w, true); });
+  reg.image("sound_off.png", 100, 100, [speaker](cairo_t* cr, int w, int) { speaker(cr, w, false); });
+
+  reg.image("share_button.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonBlue);
+    const double c = w / 2.0 - 2;
+    strokePictogram(cr, [c](cairo_t* g) {
+      cairo_move_to(g, c + 14, c - 16);
+      cairo_line_to(g, c - 14, c);
+      cairo_line_to(g, c + 14, c + 16);
+    }, 4);
+    draw::pictogram(cr, [c](cairo_t* g) {
+      draw::circlePath(g, c + 15, c - 17, 9);
+      draw::circlePath(g, c - 15, c, 9);
+      draw::circlePath(g, c + 15, c + 17, 9);
+    });
+  });
+
+  reg.image("more-button.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonPurple);
+    const double c = w / 2.0 - 2;
+    draw::pictogram(cr, [c](cairo_t* g) {
+      for (int i = -1; i <= 1; ++i) draw::circlePath(g, c + i * 19.0, c, 7.5);
+    });
+  });
+
+  reg.image("level_screen_button.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonOrange);
+    const double c = w / 2.0 - 2;
+    draw::pictogram(cr, [c](cairo_t* g) { gridPath(g, c, c, 44); });
+  });
+
+  reg.image("Setting_close.png", 120, 120, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonRed);
+    const double c = w / 2.0 - 2;
+    draw::pictogram(cr, [c](cairo_t* g) { crossPath(g, c, c, 62, 17); });
+  });
+
+  reg.image("Camera-Button.png", 100, 100, [](cairo_t* cr, int w, int) {
+    roundButton(cr, w, style::kButtonPink);
+    const double c = w / 2.0 - 2;
+    draw::pictogram(cr, [c](cairo_t* g) { cameraPath(g, c, c + 3, 56); });
+    draw::circlePath(cr, c, c + 3.5, 6);
+    style::setColor(cr, style::kWhite);
+    cairo_fill(cr);
+  });
+
+  // Paging arrows. The spa and makeup strip arrows point left and right; the item panels' arrows
+  // sit at the bottom (next) and the top (back) of a vertical panel, so they point down and up.
+  auto arrowButton = [](cairo_t* cr, int w, int h, Rgb base, double angle) {
+    draw::glossyRoundedButton(cr, 3, 3, w - 12, h - 12, std::min(w, h) * 0.3, base);
+    draw::pictogram(cr, [=](cairo_t* g) {
+      arrowPath(g, (w - 6) / 2.0, (h - 8) / 2.0, std::min(w, h) * 0.56, angle);
+    });
+  };
+  reg.image("down_panal_next_button.png", 70, 84, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonPink, 0);
+  });
+  reg.image("down_panal_back_button.png", 70, 84, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonPink, kPi);
+  });
+  reg.image("makeup_panal_next_button.png", 84, 64, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonPurple, kPi / 2);
+  });
+  reg.image("makeup_panal_back_button.png", 84, 64, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonPurple, -kPi / 2);
+  });
+  reg.image("dress_up_next_button.png", 84, 64, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonTeal, kPi / 2);
+  });
+  reg.image("dress_up_back_button.png", 84, 64, [arrowButton](cairo_t* cr, int w, int h) {
+    arrowButton(cr, w, h, style::kButtonTeal, -kPi / 2);
+  });
+}
+
+const bool registered = addGenerator("ui-buttons", &registerButtons);
+
+}  // namespace
+}  // namespace assetgen::ui
