@@ -117,32 +117,38 @@ void stripedWall(cairo_t* cr, int w, double y1, Rgb a, Rgb b, double stripe) {
   cairo_fill(cr);
 }
 
-// A drawn-back stage curtain hanging from the top on one side (side -1 left, +1 right).
-void curtain(cairo_t* cr, int w, int h, int side, Rgb colour, double length) {
-  const double edge = side < 0 ? 0 : w;
-  const double inner = side < 0 ? 150 : w - 150;
-  cairo_new_path(cr);
-  cairo_move_to(cr, edge, -5);
-  cairo_line_to(cr, inner, -5);
-  cairo_curve_to(cr, inner - side * 20, length * 0.4, edge + side * 90, length * 0.55,
-                 edge + side * 60, length);
-  cairo_curve_to(cr, edge + side * 40, length + 40, edge + side * 10, length + 60, edge, h * 0.0 + length + 70);
-  cairo_close_path(cr);
+// A drawn-back stage curtain hanging from the top on one side (side -1 left, +1 right), held by
+// a golden tie-back and flaring out below it.
+void curtain(cairo_t* cr, int w, int side, Rgb colour, double length) {
+  cairo_save(cr);
+  if (side > 0) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  auto shape = [length](cairo_t* c) {
+    cairo_new_path(c);
+    cairo_move_to(c, -5, -5);
+    cairo_line_to(c, 170, -5);
+    cairo_curve_to(c, 160, length * 0.25, 70, length * 0.42, 42, length * 0.55);
+    cairo_curve_to(c, 40, length * 0.72, 90, length * 0.9, 120, length);
+    cairo_line_to(c, -5, length);
+    cairo_close_path(c);
+  };
+  draw::softShadow(cr, shape, 5, 6, 10, 0.25);
+  shape(cr);
   draw::fillVerticalPreserve(cr, draw::lighter(colour, 0.2), draw::darker(colour, 0.1), 0, length);
   draw::strokeOutline(cr, 3);
-  // Folds.
   for (int i = 1; i <= 3; ++i) {
-    const double fx = edge + side * i * 32.0;
-    cairo_move_to(cr, fx, 0);
-    cairo_curve_to(cr, fx + side * 6, length * 0.3, fx + side * 14, length * 0.5,
-                   edge + side * (30 + i * 6.0), length * 0.85);
+    cairo_move_to(cr, i * 38.0, 0);
+    cairo_curve_to(cr, i * 30.0, length * 0.3, i * 10.0, length * 0.45, i * 9.0, length * 0.55);
+    cairo_curve_to(cr, i * 12.0, length * 0.75, i * 26.0, length * 0.9, i * 32.0, length - 4);
     style::setColor(cr, draw::darker(colour, 0.3), 0.45);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
   }
-  // The tie-back.
-  draw::roundedRectPath(cr, side < 0 ? edge + 10 : edge - 90, length * 0.52, 80, 16, 8);
+  draw::roundedRectPath(cr, -10, length * 0.55 - 9, 64, 18, 9);
   draw::fillOutlined(cr, style::kGold, 2.5);
+  cairo_restore(cr);
 }
 
 void bunting(cairo_t* cr, int w, double y, double sag, int flags, std::uint32_t seed) {
@@ -431,8 +437,8 @@ void makeupBackground(cairo_t* cr, int w, int h) {
   // The dressing table under the mirror, hidden mostly by the tool strip.
   cairo_rectangle(cr, 0, 720, w, h - 720);
   draw::fillGradientOutlined(cr, style::kWhite, style::kLilac, 720, h, 3);
-  curtain(cr, w, h, -1, style::kButtonPurple, 330);
-  curtain(cr, w, h, 1, style::kButtonPurple, 330);
+  curtain(cr, w, -1, style::kButtonPurple, 560);
+  curtain(cr, w, 1, style::kButtonPurple, 560);
 }
 
 void dressUpBackground(cairo_t* cr, int w, int h) {
