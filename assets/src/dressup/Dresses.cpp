@@ -484,6 +484,11 @@ const DressFn kDresses[10] = {dressMermaid, dressCocktail, dressBallGown, dressS
 
 }  // namespace
 
+ItemDraw dressItem(int i) {
+  const DressFn fn = kDresses[i - 1];
+  return [fn](cairo_t* cr, const Pen& pen) { fn(cr, pen); };
+}
+
 void registerDresses(Registry& r) {
   for (int i = 1; i <= 10; ++i) {
     const DressFn fn = kDresses[i - 1];
@@ -493,8 +498,8 @@ void registerDresses(Registry& r) {
       placeLayer(cr, w, h, place);
       fn(cr, Pen{});
     });
-    r.image("panel_dress_" + std::to_string(i) + ".png", kDressIconW, kDressIconH, [fn](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kPink, fn);
+    r.image("panel_dress_" + std::to_string(i) + ".png", kDressIconW, kDressIconH, [i](cairo_t* cr, int w, int h) {
+      drawItemIcon(cr, w, h, style::kPink, dressItem(i));
     });
   }
 }

@@ -1,6 +1,7 @@
 // The dress-up generator's pieces: each source file of this folder adds one group of images.
 #pragma once
 
+#include "Figure.hpp"
 #include "Registry.hpp"
 
 namespace assetgen::dressup {
@@ -11,6 +12,14 @@ void registerHair(Registry& registry);        // hair styles and hair flowers
 void registerJewellery(Registry& registry);   // necklaces and earrings
 void registerShoes(Registry& registry);       // shoes
 void registerButtons(Registry& registry);     // the six category buttons
+
+// Each item as the one drawing that makes its worn look's shape and its icon (numbers from 1).
+ItemDraw dressItem(int i);
+ItemDraw hairItem(int i);
+ItemDraw flowerItem(int i);
+ItemDraw necklaceItem(int i);
+ItemDraw earringItem(int i);
+ItemDraw shoesItem(int i);
 
 // Canvas sizes shared by every image of one family (a layer keeps its first picture's size).
 inline constexpr int kIconW = 110, kIconH = 110;

@@ -122,20 +122,23 @@ void drawItemIcon(cairo_t* cr, int w, int h, Rgb tile, const ItemDraw& draw) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
 
+  const double pad = 12;
+  fitItem(cr, 1 + pad, 1 + pad, tw - 2 * pad, th - 2 * pad, draw);
+}
+
+void fitItem(cairo_t* cr, double bx, double by, double bw, double bh, const ItemDraw& draw) {
   // Measure the item as drawn at worn size.
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* rc = cairo_create(rec);
-  draw(rc, Pen{2.0, false});
+  draw(rc, Pen{2.0, false, true});
   cairo_destroy(rc);
   double x, y, iw, ih;
   cairo_recording_surface_ink_extents(rec, &x, &y, &iw, &ih);
   cairo_surface_destroy(rec);
   if (iw <= 0 || ih <= 0) return;
-
-  const double pad = 12;
-  const double s = std::min((tw - 2 * pad) / iw, (th - 2 * pad) / ih);
+  const double s = std::min(bw / iw, bh / ih);
   cairo_save(cr);
-  cairo_translate(cr, 1 + tw / 2, 1 + th / 2);
+  cairo_translate(cr, bx + bw / 2, by + bh / 2);
   cairo_scale(cr, s, s);
   cairo_translate(cr, -(x + iw / 2), -(y + ih / 2));
   draw(cr, Pen{std::max(2.2 / s, 1.0), false});

@@ -96,11 +96,16 @@ void clipOut(cairo_t* cr, const std::function<void(cairo_t*)>& path);
 struct Pen {
   double line = 2.0;
   bool worn = true;  // false for icons: no body-dependent clipping
+  // Set while an icon is being measured: drawings skip groups, whose paint has no bounds.
+  bool measuring = false;
 };
 using ItemDraw = std::function<void(cairo_t*, const Pen&)>;
 
 // Icon of an item on a soft rounded tile: draws `draw` once into a recording surface to
 // measure it, then again scaled to fit the tile (keeping a sensible outline width).
 void drawItemIcon(cairo_t* cr, int w, int h, Rgb tile, const ItemDraw& draw);
+
+// Draws the item centred and scaled to fit the box (x, y, w, h).
+void fitItem(cairo_t* cr, double x, double y, double w, double h, const ItemDraw& draw);
 
 }  // namespace assetgen::dressup

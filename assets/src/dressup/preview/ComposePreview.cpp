@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1], out = argv[2];
   if (argc > 3 && std::string(argv[3]) == "all") {
     // Ten looks side by side, item i of every category in look i, cropped to the figure.
-    const int cols = 5, cw = 300, ch = 470;
+    const int cols = 5, cw = 320, ch = 480;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cw, 2 * ch);
     cairo_t* cr = cairo_create(sheet);
     for (int i = 1; i <= 10; ++i) {
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
       cairo_rectangle(cr, 0, 0, cw, ch);
       cairo_clip(cr);
       cairo_scale(cr, 0.5, 0.5);
-      cairo_set_source_surface(cr, look, -205, -10);
+      cairo_set_source_surface(cr, look, -180, 20);
       cairo_paint(cr);
       cairo_restore(cr);
       cairo_surface_destroy(look);
