@@ -1,0 +1,113 @@
+// The one definition of the face: where eyes, mouth, cheeks, skin and towel edge lie.
+#include "face/FaceGeometry.hpp"
+
+namespace assetgen::face {
+
+void useSceneCoordinates(cairo_t* cr, const Placement& placement) {
+  // Image x = X - px + w/2; image y = (py - Y) + h/2, because the scene's y runs up.
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, 1.0, 0.0, 0.0, -1.0, placement.w / 2.0 - placement.x,
+                    placement.h / 2.0 + placement.y);
+  cairo_transform(cr, &m);
+}
+
+const FaceLayout& spaFace() {
+  static const FaceLayout layout{
+      .shift = {0.0, 0.0},
+      .left = {{258.0, 604.0}, -1.0},
+      .right = {{480.0, 604.0}, 1.0},
+      .mouth = {372.0, 414.0},
+      .leftCheek = {262.0, 490.0},
+      .rightCheek = {480.0, 490.0},
+  };
+  return layout;
+}
+
+// The makeup scene draws the head 50 points left and 11 up, and its eye whites a little lower
+// and wider apart on that head; brows, lashes and lenses follow the whites there.
+const FaceLayout& makeupFace() {
+  static const FaceLayout layout{
+      .shift = {makeup::kCharacter.x - spa::kCharacter.x, makeup::kCharacter.y - spa::kCharacter.y},
+      .left = {{makeup::kLeftWhite.x, makeup::kLeftWhite.y}, -1.0},
+      .right = {{makeup::kRightWhite.x, makeup::kRightWhite.y}, 1.0},
+      .mouth = {322.0, 425.0},
+      .leftCheek = {211.0, 490.0},
+      .rightCheek = {428.0, 490.0},
+  };
+  return layout;
+}
+
+namespace {
+
+void moveTo(cairo_t* cr, Point p) { cairo_move_to(cr, p.x, p.y); }
+void lineTo(cairo_t* cr, Point p) { cairo_line_to(cr, p.x, p.y); }
+void curveTo(cairo_t* cr, Point a, Point b, Point c) {
+  cairo_curve_to(cr, a.x, a.y, b.x, b.y, c.x, c.y);
+}
+
+Point lidPoint(const Eye& eye, const double (&uv)[2]) { return eye.at(uv[0], uv[1]); }
+
+void lidCurve(cairo_t* cr, const Eye& eye, const double (&c)[4][2]) {
+  curveTo(cr, lidPoint(eye, c[1]), lidPoint(eye, c[2]), lidPoint(eye, c[3]));
+}
+
+}  // namespace
+
+void upperLidCurve(cairo_t* cr, const Eye& eye) {
+  moveTo(cr, lidPoint(eye, kUpperLid[0]));
+  lidCurve(cr, eye, kUpperLid);
+}
+
+void eyeWhitePath(cairo_t* cr, const Eye& eye) {
+  cairo_new_sub_path(cr);
+  upperLidCurve(cr, eye);
+  lidCurve(cr, eye, kLowerLid);
+  cairo_close_path(cr);
+}
+
+void closedLidPath(cairo_t* cr, const Eye& eye) {
+  cairo_new_sub_path(cr);
+  moveTo(cr, eye.at(-61, -4));
+  curveTo(cr, eye.at(-56, 56), eye.at(42, 74), eye.at(73, 20));
+  curveTo(cr, eye.at(66, -38), eye.at(-40, -44), eye.at(-61, -4));
+  cairo_close_path(cr);
+}
+
+void faceSkinPath(cairo_t* cr, const FaceLayout& face) {
+  auto p = [&face](double x, double y) { return face.head(x, y); };
+  cairo_new_sub_path(cr);
+  moveTo(cr, p(371, 340));
+  curveTo(cr, p(432, 340), p(520, 380), p(553, 452));
+  curveTo(cr, p(566, 490), p(568, 545), p(566, 600));
+  curveTo(cr, p(564, 690), p(540, 775), p(492, 818));
+  curveTo(cr, p(450, 850), p(292, 850), p(250, 818));
+  curveTo(cr, p(202, 775), p(178, 690), p(176, 600));
+  curveTo(cr, p(174, 545), p(176, 490), p(189, 452));
+  curveTo(cr, p(222, 380), p(310, 340), p(371, 340));
+  cairo_close_path(cr);
+}
+
+void towelCoverPath(cairo_t* cr, const FaceLayout& face) {
+  auto p = [&face](double x, double y) { return face.head(x, y); };
+  cairo_new_sub_path(cr);
+  moveTo(cr, p(166, 714));
+  curveTo(cr, p(214, 802), p(528, 802), p(576, 714));
+  lineTo(cr, p(640, 1100));
+  lineTo(cr, p(100, 1100));
+  cairo_close_path(cr);
+}
+
+void mouthPath(cairo_t* cr, Point m, double width, double fullness) {
+  const double hw = width / 2.0;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, m.x - hw, m.y + 2);
+  cairo_curve_to(cr, m.x - 0.65 * hw, m.y + 12 * fullness, m.x - 0.3 * hw, m.y + 16 * fullness,
+                 m.x, m.y + 10 * fullness);
+  cairo_curve_to(cr, m.x + 0.3 * hw, m.y + 16 * fullness, m.x + 0.65 * hw, m.y + 12 * fullness,
+                 m.x + hw, m.y + 2);
+  cairo_curve_to(cr, m.x + 0.7 * hw, m.y - 21 * fullness, m.x - 0.7 * hw, m.y - 21 * fullness,
+                 m.x - hw, m.y + 2);
+  cairo_close_path(cr);
+}
+
+}  // namespace assetgen::face
