@@ -137,6 +137,15 @@ void fillVerticalPreserve(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1
   cairo_pattern_destroy(p);
 }
 
+void fillFade(cairo_t* cr, Rgb colour, double a0, double a1, double y0, double y1) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, a0);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, a1);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
                           double outlineWidth) {
   fillVerticalPreserve(cr, top, bottom, y0, y1);
@@ -245,12 +254,7 @@ void glossyRoundedButton(cairo_t* cr, double x, double y, double w, double h, do
   const double inset = std::max(3.0, std::min(w, h) * 0.07);
   roundedRectPath(cr, x + inset, y + inset * 0.8, w - 2 * inset, (h - lip) * 0.45,
                   std::max(0.0, radius - inset));
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y + inset, 0, y + (h - lip) * 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.65);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.08);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillFade(cr, style::kWhite, 0.65, 0.08, y + inset, y + (h - lip) * 0.5);
   glossSpot(cr, x + w * 0.22, y + h * 0.2, w * 0.09, h * 0.07, 0.9);
 
   body(cr);
@@ -274,12 +278,7 @@ void glossyRoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base) {
   circlePath(cr, cx, cy - lip / 2, r - lip / 2 - 2);
   cairo_clip(cr);
   ellipsePath(cr, cx - r * 0.05, cy - r * 0.45, r * 0.78, r * 0.48);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - r, 0, cy - r * 0.05);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.05);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillFade(cr, style::kWhite, 0.7, 0.05, cy - r, cy - r * 0.05);
   cairo_restore(cr);
   glossSpot(cr, cx - r * 0.45, cy - r * 0.5, r * 0.16, r * 0.11, 0.9);
 

@@ -43,6 +43,8 @@ void fillVerticalPreserve(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1
 // Gradient fill, then the house outline; clears the path.
 void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
                           double outlineWidth = style::kOutlineWidth);
+// Fill the current path with one colour fading from alpha a0 at y0 to a1 at y1; clears the path.
+void fillFade(cairo_t* cr, Rgb colour, double a0, double a1, double y0, double y1);
 // Fill the current path with a radial gradient lit from the top left of the circle (cx, cy, r).
 void fillRadialLitPreserve(cairo_t* cr, Rgb light, Rgb dark, double cx, double cy, double r);
 // Stroke the current path in the house outline colour; clears the path.

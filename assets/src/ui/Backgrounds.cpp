@@ -451,12 +451,7 @@ void dressUpBackground(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, 384 + side * 40 + 150, 960);
     cairo_line_to(cr, 384 + side * 40 - 150, 960);
     cairo_close_path(cr);
-    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, 960);
-    cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.9, 0.55);
-    cairo_pattern_add_color_stop_rgba(beam, 1, 1, 1, 0.9, 0.05);
-    cairo_set_source(cr, beam);
-    cairo_fill(cr);
-    cairo_pattern_destroy(beam);
+    draw::fillFade(cr, style::kCream, 0.55, 0.05, 0, 960);
   }
   cairo_rectangle(cr, 0, 860, w, h - 860);
   draw::fillGradientOutlined(cr, draw::lighter(style::kWood, 0.3), style::kWood, 860, h, 3);

@@ -33,13 +33,8 @@ void cloud(cairo_t* cr, int w, int h, int puffs) {
   cairo_save(cr);
   shape(cr);
   cairo_clip(cr);
-  cairo_pattern_t* shade = cairo_pattern_create_linear(0, h * 0.3, 0, h * 0.75);
-  const Rgb sky = draw::lighter(style::kSky, 0.3);
-  cairo_pattern_add_color_stop_rgba(shade, 0, sky.r, sky.g, sky.b, 0);
-  cairo_pattern_add_color_stop_rgba(shade, 1, sky.r, sky.g, sky.b, 0.9);
-  cairo_set_source(cr, shade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(shade);
+  cairo_rectangle(cr, 0, 0, w, h);
+  draw::fillFade(cr, draw::lighter(style::kSky, 0.3), 0, 0.9, h * 0.3, h * 0.75);
   cairo_restore(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);

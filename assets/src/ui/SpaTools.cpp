@@ -18,12 +18,7 @@ void iconTile(cairo_t* cr, Rgb tint) {
   draw::fillVerticalPreserve(cr, draw::lighter(tint, 0.65), draw::lighter(tint, 0.15), 8, 138);
   draw::strokeOutline(cr);
   draw::roundedRectPath(cr, 16, 14, 114, 50, 26);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 0, 64);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  draw::fillFade(cr, style::kWhite, 0.7, 0.0, 14, 64);
 }
 
 using ToolDraw = void (*)(cairo_t*, double, double, double);
