@@ -1,6 +1,7 @@
 #include "engine/app/Director.hpp"
 
 #include "engine/core/Observer.hpp"
+#include "engine/particles/ParticleDefinition.hpp"
 
 namespace engine {
 
@@ -97,7 +98,11 @@ void Director::stepActions(Scene* scene, double dt) {
   scene->forEachInDrawingOrder([this](Node& node) { stepBuffer_.push_back(&node); });
   // Nodes removed by an action live on until the end of the frame, so every pointer stays valid.
   for (std::size_t i = 0; i < stepBuffer_.size(); ++i) {
-    stepBuffer_[i]->stepActions(dt);
+    Node* node = stepBuffer_[i];
+    node->stepActions(dt);
+    if (node->wantsUpdate()) {
+      node->update(dt);
+    }
   }
 }
 
@@ -165,6 +170,7 @@ void Director::reset() {
   scheduler_ = Scheduler{};
   events_.reset();
   textures_.clear();
+  clearParticleDefinitionCache();
   audio_.shutdown();
   view_.reset();
   displayStats_ = false;

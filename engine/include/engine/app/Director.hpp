@@ -2,7 +2,8 @@
 // timers, drawing), the view, and the engine's services (scheduler, input, textures, audio).
 // There is one director for the process; the game reaches it through Director::instance().
 //
-// Frame order: a pending scene change takes effect, then the running scene's actions step, then
+// Frame order: a pending scene change takes effect, then the running scene's actions (and the
+// per-frame updates of nodes that ask for one, such as particle systems) step, then
 // due timers fire, then the frame is drawn, then nodes removed during the frame are destroyed.
 // Input is delivered between frames. While the animation loop is stopped (app in background)
 // frames do nothing at all, so every action and timer resumes exactly where it stood.

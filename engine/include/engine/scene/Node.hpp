@@ -119,6 +119,12 @@ class Node {
   // scene once a frame).
   void stepActions(double dt);
 
+  // --- Per-frame update ------------------------------------------------------------------------
+  // Nodes that simulate something of their own (particle systems) ask for update(); the director
+  // calls it right after the node's actions, for nodes of the running scene, while they ask.
+  bool wantsUpdate() const { return wantsUpdate_; }
+  virtual void update(double /*dt*/) {}
+
   // --- One-shot timers -------------------------------------------------------------------------
   // Calls `method` on this node once, `delay` seconds from now, with the delay as argument.
   // While a call of the same method is pending, asking again changes nothing (the first
@@ -150,6 +156,7 @@ class Node {
  protected:
   // What the node itself draws (not its children), at its world transform and final opacity.
   virtual void draw(DrawList& /*list*/, const Affine& /*toWorld*/, std::uint8_t /*opacity*/) const {}
+  void setWantsUpdate(bool wants) { wantsUpdate_ = wants; }
 
  private:
   void adopt(std::unique_ptr<Node> child, int localZ);
@@ -180,6 +187,7 @@ class Node {
 
   std::vector<std::unique_ptr<Action>> actions_;
   bool steppingActions_ = false;
+  bool wantsUpdate_ = false;
 
   std::vector<std::unique_ptr<TouchListener>> touchListeners_;
   std::vector<std::unique_ptr<KeyListener>> keyListeners_;
