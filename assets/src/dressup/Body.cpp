@@ -146,10 +146,7 @@ void face(cairo_t* cr) {
 
 void ear(cairo_t* cr, int side) {
   const double o = side, x = kAxis + o * 52;
-  cairo_move_to(cr, x, 100);
-  cairo_curve_to(cr, x + o * 10, 94, x + o * 13, 108, x + o * 11, 120);
-  cairo_curve_to(cr, x + o * 9, 130, x + o * 6, 136, x - o * 1, 134);
-  cairo_close_path(cr);
+  earPath(cr, side);
   skinFill(cr, 1.6);
   cairo_move_to(cr, x + o * 2, 106);
   cairo_curve_to(cr, x + o * 8, 104, x + o * 8, 116, x + o * 4, 124);

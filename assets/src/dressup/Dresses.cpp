@@ -290,12 +290,7 @@ void dressBoho(cairo_t* cr, const Pen& pen) {
   for (int side : {-1, 1}) {
     cairo_move_to(cr, kAxis + side * 18, 229);
     cairo_curve_to(cr, kAxis + side * 16, 215, kAxis + side * 12, 204, kAxis + side * 10, 196);
-    setColor(cr, style::kOutline);
-    cairo_set_line_width(cr, 7 + pen.line);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    rimmedStroke(cr, c, 7, pen.line / 2);
   }
   // A wooden bead at the keyhole.
   draw::circlePath(cr, kAxis, 236, 3.2);

@@ -91,6 +91,14 @@ void footPath(cairo_t* cr, int side, double grow) {
   smooth(cr, grown(sided(kRightFootPts, side), grow), true, 0.8);
 }
 
+void earPath(cairo_t* cr, int side) {
+  const double o = side, x = kAxis + o * 52;
+  cairo_move_to(cr, x, 100);
+  cairo_curve_to(cr, x + o * 10, 94, x + o * 13, 108, x + o * 11, 120);
+  cairo_curve_to(cr, x + o * 9, 130, x + o * 6, 136, x - o * 1, 134);
+  cairo_close_path(cr);
+}
+
 void earringZones(cairo_t* cr) {
   for (const Pt& lobe : {kLeftLobe, kRightLobe}) paint::ellipse(cr, lobe.x, lobe.y + 15, 12, 23);
 }

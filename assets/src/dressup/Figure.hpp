@@ -79,6 +79,7 @@ void torsoPath(cairo_t* cr, double grow = 0);
 void armPath(cairo_t* cr, int side, double grow = 0);
 void legPath(cairo_t* cr, int side, double grow = 0);
 void footPath(cairo_t* cr, int side, double grow = 0);
+void earPath(cairo_t* cr, int side);
 
 // The torso's half width at height y (grow added), for garments that follow the body.
 double torsoHalfWidth(double y);

@@ -73,13 +73,7 @@ void sleeve(cairo_t* cr, int side, double fromY, double toY, Rgb color, double l
 void strap(cairo_t* cr, double x, double y, double shoulderX, Rgb color, double width, double line) {
   cairo_move_to(cr, x, y + 3);
   cairo_curve_to(cr, x, y - 12, shoulderX, 216, shoulderX, 204);
-  setColor(cr, style::kOutline);
-  cairo_set_line_width(cr, width + 2 * line * 0.8);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_stroke_preserve(cr);
-  setColor(cr, color);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  rimmedStroke(cr, color, width, line * 0.8);
 }
 
 void folds(cairo_t* cr, const DressForm& f, int count, Rgb color, double fromY) {

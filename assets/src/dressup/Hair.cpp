@@ -92,11 +92,7 @@ void drawHair(cairo_t* cr, const HairStyle& s, const Pen& pen) {
   if (!pen.worn) {
     // The icon shows the style on the girl's head.
     for (int side : {-1, 1}) {
-      const double o = side, x = kAxis + o * 52;
-      cairo_move_to(cr, x, 100);
-      cairo_curve_to(cr, x + o * 10, 94, x + o * 13, 108, x + o * 11, 120);
-      cairo_curve_to(cr, x + o * 9, 130, x + o * 6, 136, x - o * 1, 134);
-      cairo_close_path(cr);
+      earPath(cr, side);
       shape(cr, style::kSkin, pen.line, 0.1);
     }
     cairo_rectangle(cr, kAxis - kNeckHalfW, 150, 2 * kNeckHalfW, 40);

@@ -31,16 +31,7 @@ void chain(cairo_t* cr, double depth, Rgb c, double width, double line, double s
     if (i == 0) cairo_move_to(cr, p.x, p.y);
     else cairo_line_to(cr, p.x, p.y);
   }
-  cairo_path_t* path = cairo_copy_path(cr);
-  setColor(cr, style::kOutline);
-  cairo_set_line_width(cr, width + line);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  cairo_append_path(cr, path);
-  setColor(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-  cairo_path_destroy(path);
+  rimmedStroke(cr, c, width, line / 2);
 }
 
 void bead(cairo_t* cr, Pt p, double r, Rgb c, double line) {
@@ -74,12 +65,7 @@ void necklacePearls(cairo_t* cr, double line) {
 void necklaceCameo(cairo_t* cr, double line) {
   cairo_move_to(cr, kAxis - 13, 184);
   cairo_curve_to(cr, kAxis - 6, 189, kAxis + 6, 189, kAxis + 13, 184);
-  setColor(cr, style::kOutline);
-  cairo_set_line_width(cr, 7 + line);
-  cairo_stroke_preserve(cr);
-  setColor(cr, style::kLilac);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
+  rimmedStroke(cr, style::kLilac, 7, line / 2);
   ellipse(cr, kAxis, 196, 7, 9);
   shape(cr, kGold, line * 0.7);
   ellipse(cr, kAxis, 196, 5, 7);
@@ -139,12 +125,7 @@ void necklaceLayered(cairo_t* cr, double line) {
 void necklaceBow(cairo_t* cr, double line) {
   cairo_move_to(cr, kAxis - 13, 186);
   cairo_curve_to(cr, kAxis - 6, 191, kAxis + 6, 191, kAxis + 13, 186);
-  setColor(cr, style::kOutline);
-  cairo_set_line_width(cr, 6 + line);
-  cairo_stroke_preserve(cr);
-  setColor(cr, style::kPink);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  rimmedStroke(cr, style::kPink, 6, line / 2);
   for (int side : {-1, 1}) {
     cairo_move_to(cr, kAxis, 190);
     cairo_curve_to(cr, kAxis + side * 5, 182, kAxis + side * 12, 183, kAxis + side * 11, 190);
@@ -169,17 +150,12 @@ void necklaceTeardrop(cairo_t* cr, double line) {
 void hook(cairo_t* cr, Pt a, double len, Rgb c, double line) {
   cairo_move_to(cr, a.x, a.y);
   cairo_line_to(cr, a.x, a.y + len);
-  strokeColor(cr, style::kOutline, 1.2 + line * 0.5);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, a.x, a.y + len);
-  strokeColor(cr, c, 1.2);
+  rimmedStroke(cr, c, 1.2, line * 0.25);
 }
 
 void earHoop(cairo_t* cr, Pt a, double line) {
   cairo_arc(cr, a.x, a.y + 9, 9, 0, 2 * kPi);
-  strokeColor(cr, style::kOutline, 3 + line * 0.6);
-  cairo_arc(cr, a.x, a.y + 9, 9, 0, 2 * kPi);
-  strokeColor(cr, kGold, 3);
+  rimmedStroke(cr, kGold, 3, line * 0.3);
   cairo_arc(cr, a.x, a.y + 9, 9, kPi * 1.1, kPi * 1.5);
   strokeColor(cr, style::kWhite, 1.2, 0.8);
 }
@@ -224,12 +200,7 @@ void earTassel(cairo_t* cr, Pt a, double line) {
     cairo_move_to(cr, a.x + i * 0.6, a.y + 5);
     cairo_line_to(cr, a.x + i * 1.4, a.y + 28);
   }
-  strokeColor(cr, style::kOutline, 2.4);
-  for (int i = -3; i <= 3; ++i) {
-    cairo_move_to(cr, a.x + i * 0.6, a.y + 5);
-    cairo_line_to(cr, a.x + i * 1.4, a.y + 28);
-  }
-  strokeColor(cr, style::kMint, 1.4);
+  rimmedStroke(cr, style::kMint, 1.4, 0.5);
   cairo_rectangle(cr, a.x - 3, a.y + 6, 6, 3);
   shape(cr, kGold, line * 0.4);
 }
@@ -237,9 +208,7 @@ void earTassel(cairo_t* cr, Pt a, double line) {
 void earChandelier(cairo_t* cr, Pt a, double line) {
   hook(cr, a, 5, kGold, line);
   cairo_arc(cr, a.x, a.y + 5, 8, kPi * 0.1, kPi * 0.9);
-  strokeColor(cr, style::kOutline, 2.6);
-  cairo_arc(cr, a.x, a.y + 5, 8, kPi * 0.1, kPi * 0.9);
-  strokeColor(cr, kGold, 1.6);
+  rimmedStroke(cr, kGold, 1.6, 0.5);
   for (int i = -1; i <= 1; ++i) gem(cr, {a.x + i * 6.5, a.y + 15 + (i == 0 ? 5 : 0)}, 4.5, 8, style::kLilac, line * 0.4);
 }
 

@@ -127,6 +127,19 @@ inline void strokeColor(cairo_t* cr, Rgb c, double width, double alpha = 1.0) {
   cairo_stroke(cr);
 }
 
+// Strokes the current path as a coloured band with a dark rim `edge` wide on each side, and
+// clears the path (straps, chains, ribbons).
+inline void rimmedStroke(cairo_t* cr, Rgb c, double width, double edge) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColor(cr, style::kOutline);
+  cairo_set_line_width(cr, width + 2 * edge);
+  cairo_stroke_preserve(cr);
+  setColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 // A glossy highlight: a pale, semi-transparent ellipse towards the light.
 inline void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = -0.6,
                   double alpha = 0.55) {

@@ -118,14 +118,7 @@ void shoeSandals(cairo_t* cr, double line) {
   cairo_curve_to(cr, 364, 876, 372, 876, 377, 870);
   cairo_move_to(cr, 366, 876);
   cairo_line_to(cr, 380, 900);
-  strokeColor(cr, style::kOutline, 4 + line * 0.6);
-  cairo_move_to(cr, 382, 902);
-  cairo_curve_to(cr, 384, 890, 392, 888, 398, 898);
-  cairo_move_to(cr, 356, 872);
-  cairo_curve_to(cr, 364, 876, 372, 876, 377, 870);
-  cairo_move_to(cr, 366, 876);
-  cairo_line_to(cr, 380, 900);
-  strokeColor(cr, gold, 3);
+  rimmedStroke(cr, gold, 3, 0.5 + line * 0.3);
   draw::circlePath(cr, 388, 891, 2.6);
   shape(cr, style::kMint, line * 0.4);
 }
@@ -147,10 +140,7 @@ void shoeMaryJanes(cairo_t* cr, double line) {
   heel(cr, 4, 8, darker(c, 0.2), line);
   cairo_move_to(cr, 358, 880);
   cairo_curve_to(cr, 366, 884, 376, 882, 382, 876);
-  strokeColor(cr, style::kOutline, 4 + line * 0.6);
-  cairo_move_to(cr, 358, 880);
-  cairo_curve_to(cr, 366, 884, 376, 882, 382, 876);
-  strokeColor(cr, c, 4);
+  rimmedStroke(cr, c, 4, line * 0.3);
   draw::circlePath(cr, 378, 879, 2.3);
   shape(cr, style::kLemon, line * 0.4);
   gloss(cr, 388, 894, 4, 1.6, -0.4);
@@ -202,10 +192,7 @@ void shoeLoafers(cairo_t* cr, double line) {
   heel(cr, 3, 9, darker(c, 0.3), line);
   cairo_move_to(cr, 376, 882);
   cairo_line_to(cr, 390, 890);
-  strokeColor(cr, style::kOutline, 4.6);
-  cairo_move_to(cr, 376, 882);
-  cairo_line_to(cr, 390, 890);
-  strokeColor(cr, darker(c, 0.15), 3);
+  rimmedStroke(cr, darker(c, 0.15), 3, 0.8);
   draw::circlePath(cr, 383, 886, 1.6);
   setColor(cr, style::kLemon);
   cairo_fill(cr);
