@@ -3,13 +3,40 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
+namespace {
 
-Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
+// Every live texture, so that a dying renderer can take its copies back. Textures may be made
+// off the main thread (image decoding), hence the lock.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_set<const Texture*> textures;
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.textures.insert(this);
+}
 
 Texture::~Texture() {
+  {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.textures.erase(this);
+  }
   if (gpu_ != nullptr) {
     SDL_DestroyTexture(gpu_);
   }
@@ -61,6 +88,18 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
   }
   return gpu_;
+}
+
+void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  for (const Texture* texture : r.textures) {
+    if (texture->gpu_ != nullptr && texture->gpuOwner_ == renderer) {
+      SDL_DestroyTexture(texture->gpu_);
+      texture->gpu_ = nullptr;
+      texture->gpuOwner_ = nullptr;
+    }
+  }
 }
 
 }  // namespace engine

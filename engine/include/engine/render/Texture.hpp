@@ -33,6 +33,10 @@ class Texture {
   // The renderer's copy, created on first use; null if the renderer cannot make one.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
 
+  // Destroys every texture's copy made by this renderer. A renderer calls it before it is
+  // destroyed, as SDL frees the renderer's textures with it and a later use would be a dangling one.
+  static void releaseCopiesFor(SDL_Renderer* renderer);
+
  private:
   Texture(SDL_Surface* surface, std::string name);
 

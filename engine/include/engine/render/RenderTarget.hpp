@@ -1,0 +1,70 @@
+// An off-screen picture of a given size in points (one pixel per point): begin, draw nodes with
+// all their children, end; then take its texture for a sprite or save it as a PNG with alpha.
+//
+// The drawing is done by a software renderer over a surface of its own, on the desktop as well as
+// headless: a capture is a one-off (the dress-up photo), it must not disturb the window's frame
+// in progress, and its read-back is a plain copy in memory instead of a GPU read.
+//
+// The texture is stored upside down (its top row is the bottom of the picture), as GPU render
+// targets store theirs: a sprite made from it must be flipped vertically to show the picture
+// upright. The saved file is upright.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Geometry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class GeometryPainter;
+class Node;
+class Texture;
+
+class RenderTarget {
+ public:
+  // Null, with a log line, when the size is not positive or SDL cannot make the target.
+  static std::unique_ptr<RenderTarget> create(float widthPoints, float heightPoints);
+
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  // Clears the picture to transparent and starts a drawing.
+  void begin();
+  // Draws the node and its visible descendants, placed by the node's own transform (not its
+  // parents'), at the node's own opacity. Outside begin()/end() it does nothing.
+  void draw(const Node& node);
+  // Ends the drawing and reads the picture back into a new texture.
+  void end();
+
+  Size size() const { return size_; }
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  // The picture as of the last end(), upside down (see above); null before the first end().
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+  // Saves the last picture, upright, as a PNG with alpha under Files::writableFolder(),
+  // replacing an earlier file atomically: an unwritable folder or a failed write leaves the
+  // earlier file as it was. False, with one log line, on failure.
+  bool saveToFile(std::string_view fileName) const;
+  // The same into any path.
+  bool saveToPath(const std::filesystem::path& path) const;
+
+ private:
+  RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer);
+
+  Size size_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<GeometryPainter> painter_;
+  std::shared_ptr<Texture> texture_;
+  bool drawing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Draws what the director shows (the running scene, or the transition in progress) onto an SDL
+// renderer: a window's renderer (accelerated where SDL offers one) or a software renderer over a
+// surface in memory (headless: no display, no GPU). The design canvas is stretched to the whole
+// output along each axis on its own (exact fit); the output size is read every frame, so a
+// resized window stays filled.
+//
+// Ownership: a window renderer borrows the window and owns its SDL_Renderer; a headless renderer
+// owns its surface and its software renderer. Textures keep their drawing copies per renderer and
+// drop them when the renderer goes away.
+//
+// Headless runs install no renderer and so pay nothing for pixels; a capture draws one frame on
+// demand: `auto r = Renderer::headless(768, 1024); r->draw(director); r->savePng(path);`
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Director.hpp"
+#include "engine/core/Geometry.hpp"
+#include "engine/render/DrawList.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Node;
+class Texture;
+class GeometryPainter;
+
+class Renderer final : public FrameRenderer {
+ public:
+  // Draws into the window through its renderer: the one it has, else one made here (accelerated
+  // where SDL has it, else SDL's software one). Null, with a log line, when SDL cannot make one.
+  static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool vsync = false);
+  // A software renderer over a fresh RGBA surface of width x height pixels.
+  static std::unique_ptr<Renderer> headless(int width, int height);
+
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The director's frame hook: draw, then present.
+  void renderFrame(Director& director) override;
+  void render(Director& director) { renderFrame(director); }
+  // Draws the director's frame without presenting it; on a window, read pixels between draw()
+  // and present(), as the back buffer is undefined after presenting.
+  void draw(Director& director);
+  void present();
+
+  // Draws one node with all its children over a cleared output, the design canvas `design`
+  // stretched to the output; the node is placed by its own transform (no parent).
+  void drawNode(const Node& root, Size design);
+  // Draws a prepared list over whatever is on the output already.
+  void drawList(const DrawList& list, Size design);
+
+  // The output in pixels, as it is now.
+  int width() const;
+  int height() const;
+  void setClearColor(Color4B color) { clear_ = color; }
+
+  // The output's pixels as they are now, RGBA, top row first. Null, with a log line, on failure.
+  std::shared_ptr<Texture> readPixels() const;
+  // readPixels() written as a PNG, atomically (see PngWriter.hpp). False, with a log line, on failure.
+  bool savePng(const std::filesystem::path& path) const;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  bool isSoftware() const { return surface_ != nullptr; }
+
+ private:
+  Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
+  void clearOutput();
+  void paintTree(const Node& root, Size design, int w, int h);
+  void drawTransition(const Director::ActiveTransition& transition, Scene& incoming, Size design);
+  // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
+  SDL_Texture* picture(int index, int w, int h);
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool ownsRenderer_ = true;
+  SDL_Surface* surface_ = nullptr;  // the headless output; null for a window
+  Color4B clear_{0, 0, 0, 255};
+  std::unique_ptr<GeometryPainter> painter_;
+  DrawList list_;
+  SDL_Texture* pictures_[2] = {nullptr, nullptr};
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+  bool picturesFailed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.hpp"
+
+#include <SDL.h>
+
+#include "GeometryPainter.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/PngWriter.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/TransitionGeometry.hpp"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface)
+    : renderer_(renderer),
+      ownsRenderer_(ownsRenderer),
+      surface_(surface),
+      painter_(std::make_unique<GeometryPainter>(renderer)) {}
+
+Renderer::~Renderer() {
+  for (SDL_Texture*& p : pictures_) {
+    if (p != nullptr) SDL_DestroyTexture(p);
+  }
+  Texture::releaseCopiesFor(renderer_);
+  if (ownsRenderer_) {
+    SDL_DestroyRenderer(renderer_);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool vsync) {
+  if (window == nullptr) {
+    engine::log("renderer could not be made: no window");
+    return nullptr;
+  }
+  if (SDL_Renderer* existing = SDL_GetRenderer(window)) {
+    return std::unique_ptr<Renderer>(new Renderer(existing, false, nullptr));
+  }
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+  if (vsync) {
+    flags |= SDL_RENDERER_PRESENTVSYNC;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) {
+    renderer = SDL_CreateRenderer(window, -1, flags);
+  }
+  if (renderer == nullptr) {
+    engine::log("renderer could not be made for the window: %s", SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, true, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::headless(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    engine::log("renderer could not be made: size %d x %d", width, height);
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer == nullptr) {
+    engine::log("renderer could not be made: %s", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, true, surface));
+}
+
+int Renderer::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Renderer::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Renderer::renderFrame(Director& director) {
+  draw(director);
+  present();
+}
+
+void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::draw(Director& director) {
+  Scene* scene = director.runningScene();
+  const Director::ActiveTransition* transition = director.transition();
+  if (scene != nullptr && transition != nullptr && transition->outgoing) {
+    drawTransition(*transition, *scene, director.winSize());
+  } else if (scene != nullptr) {
+    drawNode(*scene, director.winSize());
+  } else {
+    clearOutput();
+  }
+}
+
+void Renderer::clearOutput() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::paintTree(const Node& root, Size design, int w, int h) {
+  list_.clear();
+  root.visit(list_, Affine::identity(), 255.0f);
+  painter_->paint(list_, CanvasMapping::exactFit(design, w, h));
+}
+
+void Renderer::drawNode(const Node& root, Size design) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  clearOutput();
+  paintTree(root, design, w, h);
+}
+
+void Renderer::drawList(const DrawList& list, Size design) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  painter_->paint(list, CanvasMapping::exactFit(design, w, h));
+}
+
+SDL_Texture* Renderer::picture(int index, int w, int h) {
+  if (pictureWidth_ != w || pictureHeight_ != h) {
+    for (SDL_Texture*& p : pictures_) {
+      if (p != nullptr) SDL_DestroyTexture(p);
+      p = nullptr;
+    }
+    pictureWidth_ = w;
+    pictureHeight_ = h;
+    picturesFailed_ = false;
+  }
+  if (pictures_[index] == nullptr && !picturesFailed_) {
+    pictures_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (pictures_[index] == nullptr) {
+      // Logged once per output size; the transition then shows the new scene plainly.
+      engine::log("transition picture could not be made: %s", SDL_GetError());
+      picturesFailed_ = true;
+    }
+  }
+  return pictures_[index];
+}
+
+void Renderer::drawTransition(const Director::ActiveTransition& transition, Scene& incoming, Size design) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Size canvas = design.width > 0 && design.height > 0
+                          ? design
+                          : Size{static_cast<float>(w), static_cast<float>(h)};
+  const std::vector<transition::Mesh> meshes = transition::frame(transition.spec.kind, transition.progress(), canvas);
+
+  const Scene* scenes[2] = {transition.outgoing.get(), &incoming};
+  SDL_Texture* drawn[2] = {nullptr, nullptr};
+  for (const transition::Mesh& mesh : meshes) {
+    const int index = mesh.picture == transition::Picture::Outgoing ? 0 : 1;
+    if (drawn[index] != nullptr) {
+      continue;
+    }
+    SDL_Texture* target = picture(index, w, h);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+      drawNode(incoming, design);
+      return;
+    }
+    clearOutput();
+    paintTree(*scenes[index], canvas, w, h);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    drawn[index] = target;
+  }
+  clearOutput();
+  const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
+  for (const transition::Mesh& mesh : meshes) {
+    SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
+    painter_->paint(texture, BlendMode::Alpha, mesh.vertices, mesh.indices, mapping);
+  }
+}
+
+std::shared_ptr<Texture> Renderer::readPixels() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (pixels == nullptr ||
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+    engine::log("frame could not be read back: %s", SDL_GetError());
+    SDL_FreeSurface(pixels);
+    return nullptr;
+  }
+  return Texture::fromSurface(pixels, "frame");
+}
+
+bool Renderer::savePng(const std::filesystem::path& path) const {
+  const std::shared_ptr<Texture> frame = readPixels();
+  return frame != nullptr && writePngAtomically(frame->surface(), path);
+}
+
+}  // namespace engine
