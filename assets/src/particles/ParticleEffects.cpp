@@ -55,7 +55,7 @@ EmitterConfig toolSparkles() {
   c.finishSize = {6.0, 4.0};
   c.startSpin = {0.0, 180.0};
   c.finishSpin = {180.0, 180.0};
-  c.startColour = {1.0, 0.95, 0.65, 1.0};
+  c.startColour = {1.0, 0.9, 0.5, 0.85};
   c.startColourVariance = {0.0, 0.05, 0.3, 0.0};
   c.finishColour = {1.0, 0.7, 0.9, 0.0};
   c.blendDestination = kGlOne;
@@ -168,7 +168,7 @@ EmitterConfig showerSpray() {
   c.maxParticles = 200;
   c.duration = -1.0;
   c.lifespan = {0.5, 0.1};
-  c.angle = {235.0, 9.0};
+  c.angle = {235.0, 12.0};
   c.speed = {480.0, 80.0};
   c.spawnHalfWidth = 14.0;
   c.spawnHalfHeight = 8.0;
@@ -186,19 +186,19 @@ EmitterConfig showerSpray() {
 EmitterConfig steam() {
   EmitterConfig c;
   c.name = "steam";
-  c.maxParticles = 60;
+  c.maxParticles = 50;
   c.duration = -1.0;
   c.lifespan = {1.6, 0.4};
-  c.angle = {90.0, 15.0};
+  c.angle = {90.0, 18.0};
   c.speed = {90.0, 30.0};
-  c.spawnHalfWidth = 20.0;
+  c.spawnHalfWidth = 26.0;
   c.spawnHalfHeight = 6.0;
   c.gravityY = 20.0;
   c.startSize = {40.0, 10.0};
   c.finishSize = {110.0, 20.0};
   c.startSpin = {0.0, 180.0};
   c.finishSpin = {0.0, 270.0};
-  c.startColour = {1.0, 1.0, 1.0, 0.55};
+  c.startColour = {1.0, 1.0, 1.0, 0.35};
   c.startColourVariance = {0.0, 0.0, 0.0, 0.1};
   c.finishColour = {1.0, 1.0, 1.0, 0.0};
   c.textureImageData = embeddedTexture(&drawPuff, kTextureSize);

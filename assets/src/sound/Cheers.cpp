@@ -35,11 +35,9 @@ Pcm polish(const Pcm& raw) {
   // Room for the tail, then a little reverb so the synthetic voice sits with the music.
   Pcm dry(1, voice.frames() + secondsToFrames(0.25));
   mixInto(dry, voice, 0);
-  Reverb room(0.6, 0.5);
-  const Pcm wet = room.render(dry, false);
-  for (std::size_t i = 0; i < dry.frames(); ++i) dry.at(i, 0) += 0.12f * (wet.at(i, 0) + wet.at(i, 1));
-  fade(dry, 0.004, 0.12);
-  return dry;
+  Pcm out = withRoom(dry, 0.24f, 0.6, 0.5);
+  fade(out, 0.004, 0.12);
+  return out;
 }
 
 const std::vector<Pcm>& allCheers() {

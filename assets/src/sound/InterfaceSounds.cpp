@@ -11,15 +11,6 @@ namespace assetgen::sound {
 
 namespace {
 
-// Adds a little room to a mono sound and keeps it mono.
-Pcm withRoom(const Pcm& dry, float wetGain, double roomSize) {
-  Reverb room(roomSize, 0.4);
-  const Pcm wet = room.render(dry, false);
-  Pcm out = dry;
-  for (std::size_t i = 0; i < out.frames(); ++i) out.at(i, 0) += wetGain * 0.5f * (wet.at(i, 0) + wet.at(i, 1));
-  return out;
-}
-
 // A band of noise whose centre glides exponentially from `fromHz` to `toHz` under a
 // raised-cosine swell of the whole length.
 Pcm sweptNoise(double seconds, double fromHz, double toHz, double q, std::uint64_t seed) {
@@ -73,7 +64,7 @@ Pcm doneChime() {
   mixInto(dry, bell(midiToHz(84), 0.5, 1.2), 0);
   mixInto(dry, bell(midiToHz(91), 0.6, 1.2), secondsToFrames(0.09));
   mixInto(dry, bell(midiToHz(96), 0.5, 0.6), secondsToFrames(0.09), 0.35f);
-  Pcm out = withRoom(dry, 0.35f, 0.7);
+  Pcm out = withRoom(dry, 0.35f, 0.7, 0.4);
   fade(out, 0.0, 0.15);
   return out;
 }
@@ -84,7 +75,7 @@ Pcm playButton() {
   const int chime[] = {79, 84, 88, 91};
   for (int i = 0; i < 4; ++i)
     mixInto(dry, bell(midiToHz(chime[i]), 0.45, 1.0), secondsToFrames(0.22 + 0.07 * i), 0.55f);
-  Pcm out = withRoom(dry, 0.3f, 0.7);
+  Pcm out = withRoom(dry, 0.3f, 0.7, 0.4);
   fade(out, 0.0, 0.2);
   return out;
 }
@@ -101,7 +92,7 @@ Pcm textureChange() {
       value += std::sin(kTwoPi * partials[k] * glide * t + 0.4 * std::sin(kTwoPi * (9.0 + k) * t));
     dry.at(i, 0) += static_cast<float>(0.05 * value * attackRelease(t, 0.7, 0.15, 0.4));
   }
-  Pcm out = withRoom(dry, 0.4f, 0.75);
+  Pcm out = withRoom(dry, 0.4f, 0.75, 0.4);
   fade(out, 0.01, 0.1);
   return out;
 }
@@ -115,7 +106,7 @@ Pcm particleSparkle() {
     const int midi = pentatonic[noise.nextBits() % 7];
     mixInto(dry, bell(midiToHz(midi), 0.25, 0.8), secondsToFrames(at), static_cast<float>(noise.range(0.25, 0.5)));
   }
-  Pcm out = withRoom(dry, 0.45f, 0.75);
+  Pcm out = withRoom(dry, 0.45f, 0.75, 0.4);
   fade(out, 0.0, 0.2);
   return out;
 }

@@ -62,4 +62,12 @@ Pcm Reverb::render(const Pcm& monoInput, bool periodic) {
   return wet;
 }
 
+Pcm withRoom(const Pcm& monoDry, float wetGain, double roomSize, double damping) {
+  Reverb room(roomSize, damping);
+  const Pcm wet = room.render(monoDry, false);
+  Pcm out = monoDry;
+  for (std::size_t i = 0; i < out.frames(); ++i) out.at(i, 0) += wetGain * 0.5f * (wet.at(i, 0) + wet.at(i, 1));
+  return out;
+}
+
 }  // namespace assetgen::sound

@@ -41,4 +41,8 @@ class Reverb {
   std::array<AllPass, 2> allPasses_[2];
 };
 
+// A mono sound with some of this room mixed back in (both wet channels averaged), still mono.
+// The dry buffer should already hold silence for the tail to ring into.
+Pcm withRoom(const Pcm& monoDry, float wetGain, double roomSize, double damping);
+
 }  // namespace assetgen::sound
