@@ -19,6 +19,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -139,14 +140,17 @@ void makeup(Composer& c, const std::vector<int>& look, const std::string& panel)
   c.sprite("level_screen_button.png", 60, 965, 0.8, 0.8);
 }
 
-// Puts several pictures side by side at one scale, three to a row.
+// Puts several pictures of one size side by side at one scale, in rows about 2300 pixels wide.
 int tile(int argc, char** argv) {
   const double k = std::atof(argv[4]);
   std::vector<cairo_surface_t*> pictures;
   for (int i = 5; i < argc; ++i) pictures.push_back(cairo_image_surface_create_from_png(argv[i]));
-  const int columns = 3;
-  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-  const int cw = static_cast<int>(768 * k), ch = static_cast<int>(1024 * k);
+  if (pictures.empty()) return 2;
+  const int cw = static_cast<int>(cairo_image_surface_get_width(pictures[0]) * k);
+  const int ch = static_cast<int>(cairo_image_surface_get_height(pictures[0]) * k);
+  const int count = static_cast<int>(pictures.size());
+  const int columns = std::max(1, std::min(count, 2304 / std::max(1, cw)));
+  const int rows = (count + columns - 1) / columns;
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cw * columns, ch * rows);
   cairo_t* cr = cairo_create(sheet);
   for (size_t i = 0; i < pictures.size(); ++i) {
