@@ -85,7 +85,7 @@ TEST_P(SoundFile, StaysBelowFullScale) {
 }
 
 TEST_P(SoundFile, IsAsLoudAsTheOthers) {
-  EXPECT_NEAR(loudness(), assetgen::sound::kTargetLoudnessDb, 1.5);
+  EXPECT_NEAR(loudness(), assetgen::sound::kTargetLoudnessDb, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, SoundFile, testing::ValuesIn(kSounds), caseName);
