@@ -123,7 +123,9 @@ const std::array<LensStyle, 9> kLensStyles = {{
     {rgb255(115, 10, 26), rgb255(210, 46, 64), rgb255(255, 140, 115), true},    // ruby
 }};
 
-const LashStyle kSpaLashes{kLashBlack, 4.5, 3, 11, 0.5, 0, 0, 0.62};
+// Its lid line starts a little in from the inner corner: the makeup scene shows it a few points
+// towards the nose under the applied lashes, and there it must stay hidden.
+const LashStyle kSpaLashes{kLashBlack, 4.5, 3, 11, 0.5, 0, 0, 0.62, 0.1};
 
 const std::array<LashStyle, 10> kLashStyles = {{
     {kLashBlack, 6.5, 5, 13, 0.5, 0, 0, 0.45},             // natural
@@ -291,7 +293,7 @@ void drawLashes(cairo_t* cr, const Eye& eye, const LashStyle& s) {
   std::vector<Uv> centre;
   std::vector<double> width;
   for (int i = 0; i <= 32; ++i) {
-    const double t = i / 32.0;
+    const double t = s.lineFrom + (1.0 - s.lineFrom) * i / 32.0;
     centre.push_back(bezier(kUpper, t) + normalOf(bezierTangent(kUpper, t)) * 1.0);
     width.push_back(s.lineWidth * (0.45 + 0.75 * t) * (i == 0 ? 0.6 : 1.0));
   }

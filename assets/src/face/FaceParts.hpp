@@ -26,6 +26,7 @@ struct LashStyle {
   double wing;       // length of the liner wing at the outer corner
   int lower;         // lashes on the lower lid
   double from;       // where along the lid the lashes start (0 inner corner, 1 outer)
+  double lineFrom = 0.0;  // where the lid line starts
 };
 
 struct BrowStyle {

@@ -3,13 +3,12 @@
 // the column's 115-point slots; each shows what it applies: the iris, the lashes, the shadow
 // palette, the brow, the lipstick or the blush compact of its look. Drawn y down, as icons are.
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
 
-#include "../Registry.hpp"
 #include "FaceParts.hpp"
+#include "SceneImage.hpp"
 
 namespace assetgen::face {
 namespace {
@@ -19,12 +18,6 @@ constexpr int kIcon = 100;
 constexpr int kButton = 140;
 constexpr Rgb kGold = rgb255(240, 196, 110);
 constexpr Rgb kCase = rgb255(250, 236, 242);
-
-std::string numbered(const char* pattern, size_t index) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, static_cast<int>(index + 1));
-  return name;
-}
 
 // Draws a face part in scene units (y up) on an icon: a virtual eye sits at (cx, cy), scaled by k.
 void atVirtualEye(cairo_t* cr, double cx, double cy, double k, double side,
@@ -239,38 +232,38 @@ void drawBlushCompact(cairo_t* cr, double cx, double cy, double s, const BlushSt
 
 void registerIcons(Registry& registry) {
   for (size_t i = 0; i < kLensStyles.size(); ++i) {
-    registry.image(numbered("lens_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(numberedName("lens_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kSky);
       drawOpenEye(cr, 48, 50, 0.68, kLensStyles[i], kLashStyles[0]);
     });
   }
   for (size_t i = 0; i < kLashStyles.size(); ++i) {
-    registry.image(numbered("eye_lash_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(numberedName("eye_lash_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kLilac);
       drawOpenEye(cr, 44, 56, 0.62, kLensStyles[0], kLashStyles[i]);
     });
   }
   for (size_t i = 0; i < kShadowStyles.size(); ++i) {
-    registry.image(numbered("eye_shadow_panel_%d.png", i), kIcon, kIcon,
+    registry.image(numberedName("eye_shadow_panel_%d.png", i), kIcon, kIcon,
                    [i](cairo_t* cr, int, int) {
                      itemTile(cr, style::kPeach);
                      drawPalette(cr, 48, 48, 1.0, kShadowStyles[i]);
                    });
   }
   for (size_t i = 0; i < kBrowStyles.size(); ++i) {
-    registry.image(numbered("eye_brow_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(numberedName("eye_brow_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kSkin);
       drawBrowIcon(cr, 47, 36, 0.68, kBrowStyles[i]);
     });
   }
   for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    registry.image(numbered("lips_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(numberedName("lips_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kPink);
       drawLipstick(cr, 48, 52, 0.95, kLipStyles[i]);
     });
   }
   for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    registry.image(numbered("eye_blush_panel_%d.png", i), kIcon, kIcon,
+    registry.image(numberedName("eye_blush_panel_%d.png", i), kIcon, kIcon,
                    [i](cairo_t* cr, int, int) {
                      itemTile(cr, style::kRose);
                      drawBlushCompact(cr, 46, 46, 0.95, kBlushStyles[i]);

@@ -1,7 +1,6 @@
 // The applied makeup looks: one face layer image per item, drawn at the makeup scene's eyes,
 // mouth and cheeks. Every look of a category shares its category's canvas, since the game swaps
 // only the layer's picture.
-#include <cstdio>
 #include <string>
 
 #include "FaceParts.hpp"
@@ -10,18 +9,12 @@
 namespace assetgen::face {
 namespace {
 
-std::string numbered(const char* pattern, size_t index) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, static_cast<int>(index + 1));
-  return name;
-}
-
 // Registers one look per style, drawing it on both eyes.
 template <typename Style, size_t N, typename Draw>
 void bothEyes(Registry& registry, const char* pattern, const Placement& placement,
               const std::array<Style, N>& styles, Draw draw) {
   for (size_t i = 0; i < N; ++i) {
-    sceneImage(registry, numbered(pattern, i), placement, [&styles, i, draw](cairo_t* cr) {
+    sceneImage(registry, numberedName(pattern, i), placement, [&styles, i, draw](cairo_t* cr) {
       for (const Eye* eye : eyesOf(makeupFace())) draw(cr, *eye, styles[i]);
     });
   }
@@ -34,11 +27,11 @@ void registerLooks(Registry& registry) {
   bothEyes(registry, "eye_shadow_use_%d.png", makeup::kShadow, kShadowStyles, &drawEyeShadow);
   bothEyes(registry, "eye_brow_use_%d.png", makeup::kBrows, kBrowStyles, &drawBrow);
   for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    sceneImage(registry, numbered("lips_use_%d.png", i), makeup::kLips,
+    sceneImage(registry, numberedName("lips_use_%d.png", i), makeup::kLips,
                [&face, i](cairo_t* cr) { drawLips(cr, face.mouth, kLipStyles[i]); });
   }
   for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    sceneImage(registry, numbered("eye_blush_use_%d.png", i), makeup::kBlush,
+    sceneImage(registry, numberedName("eye_blush_use_%d.png", i), makeup::kBlush,
                [&face, i](cairo_t* cr) {
                  drawBlush(cr, face.leftCheek, -1.0, kBlushStyles[i]);
                  drawBlush(cr, face.rightCheek, 1.0, kBlushStyles[i]);
