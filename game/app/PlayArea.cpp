@@ -1,14 +1,9 @@
 #include "app/PlayArea.hpp"
 
-#include "engine/core/Log.hpp"
 #include "panels/Setting_Playarea.hpp"
 #include "screens/level_screen.hpp"
 
-void PlayArea::onKeyReleased(engine::KeyCode key) {
-  if (key != engine::KeyCode::Back) {
-    return;
-  }
-  engine::logLine("You pressed back button");
+void PlayArea::on_back_key() {
   engine::Director::instance().replaceScene(level_screen::createScene());
 }
 

@@ -9,7 +9,7 @@ class Setting_Playarea;
 class PlayArea : public ScreenLayer {
  public:
   // Back goes straight to level selection, without transition.
-  void onKeyReleased(engine::KeyCode key) override;
+  void on_back_key() override;
 
  protected:
   // Creates the play-area panel, stores it in the screen's global, places it at raw (10, -10)

@@ -8,6 +8,14 @@ constexpr float kDesignWidth = 768.0f;
 constexpr float kDesignHeight = 1024.0f;
 }  // namespace
 
+void ScreenLayer::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) {
+    return;
+  }
+  engine::logLine("You pressed back button");
+  on_back_key();
+}
+
 bool ScreenLayer::onTouchBegan(const engine::Touch&) { return true; }
 
 void ScreenLayer::onTouchMoved(const engine::Touch&) {}

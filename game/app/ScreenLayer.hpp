@@ -44,6 +44,10 @@ class ScreenLayer : public engine::Layer {
   float scale_x = 0.0f;
   float scale_y = 0.0f;
 
+  // Reacts to the back key only: writes its log line, then does the screen's on_back_key.
+  void onKeyReleased(engine::KeyCode key) final;
+  virtual void on_back_key() {}
+
   virtual bool onTouchBegan(const engine::Touch& touch);
   virtual void onTouchMoved(const engine::Touch& touch);
   // Writes the touch's position to the log, as every screen but the spa does.

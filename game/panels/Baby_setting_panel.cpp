@@ -1,6 +1,9 @@
 #include "panels/Baby_setting_panel.hpp"
 
 #include "app/ScreenLayer.hpp"
+#include "bridge/AdmobHelper.hpp"
+#include "engine/app/Director.hpp"
+#include "engine/core/Log.hpp"
 
 std::unique_ptr<Baby_setting_panel> Baby_setting_panel::create() { return createInitialised<Baby_setting_panel>(); }
 
@@ -9,10 +12,36 @@ bool Baby_setting_panel::init() {
     return false;
   }
   item_count = 5;
-  open_direction = 4;
+  open_direction = kLeft;
+  build_buttons("rate-us.png", rate_item, 700, 200);
   return true;
 }
 
-void Baby_setting_panel::panel_clicked(engine::Node*) {}
-void Baby_setting_panel::panel_desable(float) {}
-void Baby_setting_panel::panel_enable(float) {}
+void Baby_setting_panel::panel_clicked(engine::Node* sender) {
+  switch (begin_tap(sender)) {
+    case kGear:
+      fold_or_unfold(/*turnGear=*/false);
+      break;
+    case kSecond:
+      pulse(rate_item, {{0.5f, 0.3}, {1.2f, 0.3}, {1.0f, 0.2}});
+      engine::logLine("RATE US");
+      AdmobHelper::rateUs();
+      break;
+    case kSound:
+      pulse(sound_item, {{0.5f, 0.3}, {1.2f, 0.3}, {1.0f, 0.2}});
+      toggle_sound();
+      break;
+    case kShare:
+      engine::Director::instance().audio().playEffect("tap_sound.mp3", false, 1.0f, 0.0f, 1.0f);
+      pulse(share_item, {{0.5f, 0.2}, {1.0f, 0.2}});
+      AdmobHelper::shareApp();
+      break;
+    case kMore:
+      pulse(more_item, {{0.5f, 0.3}, {1.2f, 0.3}, {1.0f, 0.2}});
+      engine::logLine("More_games");
+      AdmobHelper::moreGames();
+      break;
+    default:
+      break;
+  }
+}

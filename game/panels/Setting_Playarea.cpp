@@ -1,6 +1,9 @@
 #include "panels/Setting_Playarea.hpp"
 
 #include "app/ScreenLayer.hpp"
+#include "bridge/AdmobHelper.hpp"
+#include "engine/core/Log.hpp"
+#include "screens/level_screen.hpp"
 
 std::unique_ptr<Setting_Playarea> Setting_Playarea::create() { return createInitialised<Setting_Playarea>(); }
 
@@ -9,11 +12,36 @@ bool Setting_Playarea::init() {
     return false;
   }
   item_count = 5;
-  open_direction = 3;
+  open_direction = kRight;
+  build_buttons("level_screen_button.png", level_item, 60, 960);
   return true;
 }
 
-void Setting_Playarea::panel_clicked(engine::Node*) {}
-void Setting_Playarea::panel_desable(float) {}
-void Setting_Playarea::panel_enable(float) {}
-void Setting_Playarea::goto_levelScreen(float) {}
+void Setting_Playarea::panel_clicked(engine::Node* sender) {
+  switch (begin_tap(sender)) {
+    case kGear:
+      fold_or_unfold(/*turnGear=*/true);
+      break;
+    case kSecond:
+      pulse(level_item, {{0.9f, 0.2}, {1.0f, 0.2}});
+      scheduleOnce(&Setting_Playarea::goto_levelScreen, 0.5);
+      break;
+    case kSound:
+      toggle_sound();
+      break;
+    case kShare:
+      pulse(share_item, {{0.5f, 0.2}, {1.0f, 0.2}});
+      AdmobHelper::shareApp();
+      break;
+    case kMore:
+      pulse(more_item, {{0.5f, 0.3}, {1.0f, 0.3}, {1.0f, 0.2}});
+      engine::logLine("More_games");
+      // Like the title screen's more button, and as a player expects of it.
+      AdmobHelper::moreGames();
+      break;
+    default:
+      break;
+  }
+}
+
+void Setting_Playarea::goto_levelScreen(float) { engine::Director::instance().replaceScene(level_screen::createScene()); }

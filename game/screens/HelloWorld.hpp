@@ -1,4 +1,5 @@
-// Placeholder until the screen is built: an empty screen that follows the common skeleton.
+// The title screen: background, the rocking game title, a play button and a pulsing video
+// button, with the title settings panel in the lower-right corner. Zooms in as it opens.
 #pragma once
 
 #include <memory>
@@ -11,4 +12,13 @@ class HelloWorld : public ScreenLayer {
   static std::unique_ptr<HelloWorld> create() { return createInitialised<HelloWorld>(); }
   bool init() override;
   const char* typeName() const override { return "HelloWorld"; }
+
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void on_back_key() override;
+  void set_touch_enable(float);
+
+  engine::Sprite* background = nullptr;
+  engine::Sprite* title = nullptr;
+  engine::Sprite* play_button = nullptr;
+  engine::Sprite* video_button = nullptr;
 };

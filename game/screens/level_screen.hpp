@@ -1,9 +1,16 @@
-// Placeholder until the screen is built: an empty screen that follows the common skeleton.
+// Level selection: three hanging picture cards for the spa, the makeup and the dress-up. Touching
+// one brings it to the centre, sets off a burst and, 2.5 s after the touch, opens that play area
+// with a transition of its own. A home button leads back to the title, a video button asks the
+// host for a video advertisement.
 #pragma once
 
 #include <memory>
 
 #include "app/ScreenLayer.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
 
 class level_screen : public ScreenLayer {
  public:
@@ -11,4 +18,27 @@ class level_screen : public ScreenLayer {
   static std::unique_ptr<level_screen> create() { return createInitialised<level_screen>(); }
   bool init() override;
   const char* typeName() const override { return "level_screen"; }
+
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void on_back_key() override;
+  void set_touch_enable(float);
+  void particle(float);
+  void spa_replace(float);
+  void makeup_replace(float);
+  void dress_replace(float);
+
+  // 0 none yet, 1 spa, 2 makeup, 3 dress-up.
+  int selected_area = 0;
+  engine::Sprite* background = nullptr;
+  engine::Sprite* spa_view = nullptr;
+  engine::Sprite* makeup_view = nullptr;
+  engine::Sprite* dressup_view = nullptr;
+  engine::Sprite* home_button = nullptr;
+  engine::Sprite* video_button = nullptr;
+  engine::ParticleSystem* burst = nullptr;
+
+ private:
+  engine::Sprite* add_view(const char* name, const char* file, float x, float y, engine::Vec2 slideTo, double slide,
+                           double rock);
+  void choose(int area, engine::Sprite* chosen, void (level_screen::*replace)(float));
 };
