@@ -1,0 +1,35 @@
+// The `quillaby` program: reads the command line, sets up the asset and writable folders and
+// the random source, and starts one of its three ways of running: the game in a window, a script
+// headless, or the demo tour (in the window, or headless where there is no display).
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.hpp"
+
+namespace desktop {
+
+struct ProgramDefaults {
+  std::filesystem::path assetFolder;  // used when --assets is not given
+  std::string programName = "quillaby";
+};
+
+// Returns the process's exit code. Output (event lines, help) goes to `out`, messages to `err`.
+int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
+               std::ostream& out, std::ostream& err);
+
+// Why there is no display to open a window on, or empty when there is one. Initialises SDL's
+// video when it can.
+std::string displayProblem();
+
+}  // namespace desktop
+
+namespace desktop {
+
+// The asset folder the build made when it exists, else "assets" next to the program.
+std::filesystem::path defaultAssetFolder(const std::filesystem::path& builtIn);
+
+}  // namespace desktop

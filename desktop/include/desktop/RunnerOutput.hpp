@@ -1,0 +1,24 @@
+// The lines a scripted run prints on standard output, headless or in a window: each prefixed by
+// the run's clock ("[%8.3f] "), a shot's result and a scene dump ("dump: " before each line).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+// "[  12.017] text".
+std::string formatEventLine(double clock, std::string_view text);
+
+// The path a shot name stands for: absolute names as they are, others inside the folder.
+std::filesystem::path shotPath(const std::filesystem::path& folder, const std::string& name);
+
+// "shot: <file>" or "shot: <file> not written (<why>)".
+std::string shotReport(const std::filesystem::path& file, bool written, const std::string& error);
+
+// The running scene's dump (SceneDump.hpp), each line after "dump: "; "dump: (no scene)" without one.
+void dumpRunningScene(const std::function<void(std::string_view)>& line);
+
+}  // namespace desktop

@@ -1,0 +1,333 @@
+#include "desktop/DesktopWindow.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "desktop/RunnerOutput.hpp"
+#include "desktop/ScriptPlayer.hpp"
+#include "engine/app/Director.hpp"
+#include "engine/core/Log.hpp"
+#ifdef QUILLABY_HAVE_RENDERER
+#include "engine/render/Renderer.hpp"
+#endif
+
+namespace desktop {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The longest step the game is given after a stall: it loses that time instead of catching up.
+constexpr double kLongestStep = 4 * kFrameSeconds;
+
+double secondsSince(Uint64 start, Uint64 now) {
+  return static_cast<double>(now - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+#ifdef QUILLABY_HAVE_RENDERER
+using WindowRenderer = engine::Renderer;
+#else
+// Until the engine draws, the window shows nothing and shots are refused.
+struct WindowRenderer {};
+#endif
+
+// What the script does to the game in a window: the same calls the mouse and keyboard make.
+class WindowTarget final : public ScriptTarget {
+ public:
+  WindowTarget(engine::Application& app, WindowRenderer* renderer, const WindowRunOptions& options,
+               std::ostream& out, const double& clock)
+      : app_(app), renderer_(renderer), options_(options), out_(out), clock_(clock) {}
+
+  void touchDown(engine::Vec2 p) override { engine::Director::instance().touchBegan(p); }
+  void touchMove(engine::Vec2 p) override { engine::Director::instance().touchMoved(p); }
+  void touchUp(engine::Vec2 p) override { engine::Director::instance().touchEnded(p); }
+  void key(engine::KeyCode key) override {
+    engine::Director::instance().keyPressed(key);
+    engine::Director::instance().keyReleased(key);
+  }
+  void background() override { app_.applicationDidEnterBackground(); }
+  void foreground() override { app_.applicationWillEnterForeground(); }
+
+  // The window as it is drawn: one frame drawn now and read back before it is shown.
+  void shot(const std::string& name) override {
+    const auto path = shotPath(options_.shotFolder, name);
+    std::string error = "the window has no renderer";
+#ifdef QUILLABY_HAVE_RENDERER
+    if (renderer_ != nullptr) {
+      std::error_code ec;
+      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+      renderer_->draw(engine::Director::instance());
+      const bool written = renderer_->savePng(path);
+      renderer_->present();
+      print(shotReport(path, written, "see the log"));
+      return;
+    }
+#endif
+    print(shotReport(path, false, error));
+  }
+
+  void dump() override {
+    dumpRunningScene([this](std::string_view line) { print(line); });
+  }
+
+ private:
+  void print(std::string_view text) {
+    out_ << formatEventLine(clock_, text) << '\n';
+    out_.flush();
+  }
+
+  engine::Application& app_;
+  WindowRenderer* renderer_;
+  const WindowRunOptions& options_;
+  std::ostream& out_;
+  const double& clock_;
+};
+
+// Turns SDL's events into the game's input and lifecycle calls.
+class EventPump {
+ public:
+  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view) {}
+
+  // Handles every waiting event; false once the window is to close.
+  bool pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+      if (!handle(e)) return false;
+    }
+    return true;
+  }
+  bool inBackground() const { return background_; }
+  // Whether the game came back from the background since the last call.
+  bool takeReturn() { return std::exchange(returned_, false); }
+
+ private:
+  bool handle(const SDL_Event& e) {
+    auto& director = engine::Director::instance();
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        return e.window.event != SDL_WINDOWEVENT_CLOSE;
+      case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
+          mouseDown_ = true;
+          director.touchBegan(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+          director.touchMoved(toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
+          mouseDown_ = false;
+          director.touchEnded(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      // Real touches arrive in 0..1 of the window; the first finger is the touch, others are ignored.
+      case SDL_FINGERDOWN:
+        if (!fingerDown_ && !mouseDown_) {
+          fingerDown_ = true;
+          finger_ = e.tfinger.fingerId;
+          director.touchBegan(fingerToDesign(e.tfinger));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown_ && e.tfinger.fingerId == finger_) director.touchMoved(fingerToDesign(e.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (fingerDown_ && e.tfinger.fingerId == finger_) {
+          fingerDown_ = false;
+          director.touchEnded(fingerToDesign(e.tfinger));
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) director.keyPressed(keyFor(e.key.keysym.scancode));
+        break;
+      case SDL_KEYUP:
+        director.keyReleased(keyFor(e.key.keysym.scancode));
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  void windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESIZED:
+        view_.followWindowSize();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        enterBackground();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        enterForeground();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void enterBackground() {
+    if (background_) return;
+    background_ = true;
+    app_.applicationDidEnterBackground();
+  }
+  void enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    returned_ = true;
+    app_.applicationWillEnterForeground();
+  }
+
+  engine::Vec2 toDesign(float x, float y) const { return view_.frameToDesign({x, y}); }
+  engine::Vec2 fingerToDesign(const SDL_TouchFingerEvent& f) const {
+    const engine::Size frame = view_.frameSize();
+    return toDesign(f.x * frame.width, f.y * frame.height);
+  }
+
+  engine::Application& app_;
+  WindowView& view_;
+  bool background_ = false;
+  bool returned_ = false;
+  bool mouseDown_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace
+
+WindowView::WindowView(const std::string& name, SDL_Window* window, engine::Size size)
+    : GLView(name, size), window_(window) {}
+
+WindowView::~WindowView() {
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<WindowView> WindowView::open(const std::string& name) {
+  SDL_Rect usable{0, 0, 768, 1024};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    usable = {0, 0, 768, 1024};
+  }
+  // Room for the title bar and the frame, which the usable area does not leave out.
+  const engine::Size size = fittedWindowSize(
+      {static_cast<float>(usable.w), static_cast<float>(std::max(0, usable.h - 64))});
+  SDL_Window* window =
+      SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                       static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    engine::log("the window could not be opened: %s", SDL_GetError());
+    return nullptr;
+  }
+  auto view = std::unique_ptr<WindowView>(new WindowView(name, window, size));
+  view->followWindowSize();
+  return view;
+}
+
+void WindowView::followWindowSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+engine::Size fittedWindowSize(engine::Size usable) {
+  const float k = std::clamp(std::min(usable.width / 768.0f, usable.height / 1024.0f), 0.25f, 1.0f);
+  return {std::floor(768.0f * k), std::floor(1024.0f * k)};
+}
+
+engine::KeyCode keyFor(int sdlScancode) {
+  switch (sdlScancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_AC_BACK:
+      return engine::KeyCode::Back;
+    case SDL_SCANCODE_MENU:
+      return engine::KeyCode::Menu;
+    default:
+      return engine::KeyCode::Other;
+  }
+}
+
+int runInWindow(engine::Application& app, const WindowRunOptions& options, std::ostream& out) {
+  auto& director = engine::Director::instance();
+  engine::GLView::setFactory([](const std::string& name) -> std::unique_ptr<engine::GLView> {
+    return WindowView::open(name);
+  });
+  // A mouse is a mouse: SDL need not invent touches from it, the pump turns clicks into touches.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+
+  app.initGLContextAttrs();
+  const bool launched = app.applicationDidFinishLaunching();
+  auto* view = dynamic_cast<WindowView*>(director.openGLView());
+  if (!launched || view == nullptr) {
+    engine::log(launched ? "the game runs without a window: nothing to show" : "the game did not launch");
+    director.reset();
+    engine::GLView::setFactory({});
+    return 1;
+  }
+
+  std::unique_ptr<WindowRenderer> renderer;
+#ifdef QUILLABY_HAVE_RENDERER
+  renderer = engine::Renderer::forWindow(view->window());
+  director.setFrameRenderer(renderer.get());
+#endif
+
+  double clock = 0.0;
+  EventPump pump(app, *view);
+  std::optional<ScriptPlayer> player;
+  WindowTarget target(app, renderer.get(), options, out, clock);
+  if (options.script) {
+    player.emplace(*options.script);
+    player->step(clock, target);
+  }
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  // The frame interval the game asked for (1/60 s).
+  const double interval = director.animationInterval() > 0 ? director.animationInterval() : kFrameSeconds;
+  const auto frameTicks = static_cast<Uint64>(static_cast<double>(frequency) * interval);
+  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 deadline = last + frameTicks;
+  while (pump.pump() && !(player && player->finished())) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double dt = std::min(secondsSince(last, now), kLongestStep);
+    // Back from the background the game goes on from where it stopped, not by the time away.
+    if (pump.takeReturn()) dt = interval;
+    last = now;
+    clock += dt;
+    director.mainLoop(dt);
+    if (player) player->step(clock, target);
+
+    // Vsync usually paces the loop already; this keeps it at 60 where there is none.
+    const Uint64 after = SDL_GetPerformanceCounter();
+    if (after < deadline) {
+      SDL_Delay(static_cast<Uint32>((deadline - after) * 1000 / frequency));
+      deadline += frameTicks;
+    } else {
+      deadline = after + frameTicks;
+    }
+  }
+
+  director.setFrameRenderer(nullptr);
+  renderer.reset();
+  director.reset();
+  engine::GLView::setFactory({});
+  return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,91 @@
+#include "desktop/Options.hpp"
+
+#include <charconv>
+
+namespace desktop {
+
+ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
+  ParsedOptions result;
+  Options& o = result.options;
+  auto fail = [&result](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    // The word after a flag is its value, even when it starts with "-".
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
+    } else if (arg == "--assets" || arg == "--data" || arg == "--script" || arg == "--shots") {
+      const auto v = value();
+      if (!v) return fail(std::string(arg) + " needs a path");
+      std::filesystem::path path{std::string(*v)};
+      if (arg == "--assets") o.assets = path;
+      if (arg == "--data") o.data = path;
+      if (arg == "--script") o.script = path;
+      if (arg == "--shots") o.shots = path;
+    } else if (arg == "--seed") {
+      const auto v = value();
+      if (!v) return fail("--seed needs a number");
+      std::uint64_t seed = 0;
+      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (ec != std::errc() || ptr != v->data() + v->size()) {
+        return fail("--seed needs a whole number from 0 to 18446744073709551615, got \"" + std::string(*v) + "\"");
+      }
+      o.seed = seed;
+    } else {
+      return fail("unknown argument \"" + std::string(arg) + "\"");
+    }
+  }
+  if (o.demo && o.script) {
+    return fail("--demo and --script cannot be combined: the demo is a script of its own");
+  }
+  return result;
+}
+
+std::string helpText(std::string_view program) {
+  const std::string p(program);
+  return "Usage: " + p + " [options]\n"
+         "\n"
+         "Plays Quillaby in a window (768 x 1024 design points, scaled down to fit the screen).\n"
+         "The left mouse button or a finger is the touch; Escape, Backspace and the Android back\n"
+         "key are the back key; minimising or leaving the window pauses the game.\n"
+         "Without a display it says so and plays the demo tour headless.\n"
+         "\n"
+         "Options:\n"
+         "  --help, -h       this text\n"
+         "  --assets DIR     the folder of images, sounds and particle files\n"
+         "                   (default: the build's asset folder, else assets/ next to the program)\n"
+         "  --data DIR       the writable folder (the dress-up photo, demo screenshots); created\n"
+         "                   if missing (default: $XDG_DATA_HOME/quillaby or\n"
+         "                   ~/.local/share/quillaby)\n"
+         "  --seed N         fixes the random source (a whole number), so that runs repeat\n"
+         "  --headless       no window and no sound device: fixed frames of 1/60 s as fast as\n"
+         "                   the machine allows; every event is printed on standard output as\n"
+         "                   \"[  12.017] log: ...\". With neither --script nor --demo it plays\n"
+         "                   the demo tour\n"
+         "  --script FILE    plays the script FILE (in the window, or headless with --headless)\n"
+         "                   and exits when it ends; a malformed script stops before the start\n"
+         "                   with its line number and exit code 2. Commands, one per line\n"
+         "                   (T: seconds since launch, X Y: design points, # starts a comment):\n"
+         "                     at T down X Y | move X Y | up X Y | tap X Y\n"
+         "                     at T drag X1 Y1 X2 Y2 SECONDS\n"
+         "                     at T key back | key other | background | foreground\n"
+         "                     at T shot FILE.png | dump | quit\n"
+         "  --demo           plays the built-in tour of every screen and saves a screenshot of\n"
+         "                   each; the folder is named at the end\n"
+         "  --shots DIR      where screenshots go (relative shot names of a script, the demo's\n"
+         "                   pictures; default for the demo: a fresh folder in the writable folder)\n"
+         "\n"
+         "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or a malformed script.\n";
+}
+
+}  // namespace desktop
