@@ -83,10 +83,11 @@ TEST_F(Timers, TimersFireInDeadlineOrderWithinAFrame) {
 
 TEST_F(Timers, ACallbackMayDropATimerThatIsDueInTheSameFrame) {
   auto* second = layer->addChild(std::make_unique<Target>());
+  int secondFired = 0;
   target()->scheduleOnceKeyed([&](float) { second->removeFromParent(); }, 0.1, "remove");
-  second->scheduleOnce(&Target::fire, 0.1);
+  second->scheduleOnceKeyed([&](float) { ++secondFired; }, 0.1, "fire");
   driver.advance(0.2);
-  EXPECT_EQ(second->calls, 0);
+  EXPECT_EQ(secondFired, 0);
 }
 
 TEST_F(Timers, TimersDieWithTheirNodeAndWithTheirScene) {
