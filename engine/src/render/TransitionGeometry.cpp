@@ -150,7 +150,9 @@ std::vector<Mesh> frame(TransitionKind kind, double progress, Size canvas) {
     case TransitionKind::VerticalBarWipe: {
       const Rect left{0, 0, canvas.width, wipeEdge(progress, canvas.height)};
       meshes.push_back(pictureQuad(Picture::Incoming, all, all, canvas));
-      meshes.push_back(pictureQuad(Picture::Outgoing, left, left, canvas));
+      if (left.size.height > 0) {
+        meshes.push_back(pictureQuad(Picture::Outgoing, left, left, canvas));
+      }
       break;
     }
     case TransitionKind::PageTurnBackward:

@@ -1,0 +1,157 @@
+// The five transitions as drawn: an all-red old scene and an all-blue new one, run through the
+// director by the headless driver with the renderer installed, and probed at chosen moments. Each
+// kind shows its own pattern, never a cross-fade of the two; input is off for the whole effect.
+#include <gtest/gtest.h>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "support/EngineTest.hpp"
+#include "support/Pixels.hpp"
+
+using namespace engine;
+using namespace testsupport;
+
+namespace {
+
+// A small canvas keeps the software renderer quick; the shapes scale with it.
+constexpr int kW = 96;
+constexpr int kH = 128;
+constexpr Color4B kMix{128, 0, 128, 255};
+constexpr Color4B kShadedBlue{0, 0, 217, 255};  // the back of a turned page
+
+std::unique_ptr<Scene> sceneOf(Color4B colour, Layer** layerOut = nullptr) {
+  auto scene = Scene::create();
+  auto* layer = scene->addChild(std::make_unique<Layer>());
+  layer->init();
+  layer->addChild(Sprite::createWithTexture(solidTexture(kW, kH, colour)))->setPosition(kW / 2.0f, kH / 2.0f);
+  if (layerOut != nullptr) *layerOut = layer;
+  return scene;
+}
+
+class TransitionDrawing : public EngineTest {
+ protected:
+  TransitionDrawing() {
+    director().openGLView()->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
+    director().runWithScene(sceneOf(kRed));
+    renderer = Renderer::headless(kW, kH);
+    director().setFrameRenderer(renderer.get());
+  }
+  ~TransitionDrawing() override { director().setFrameRenderer(nullptr); }
+
+  // Starts a one-second transition and runs it to the given progress (frames of 1/60 s).
+  void runTo(TransitionKind kind, int sixtieths) {
+    director().replaceScene(sceneOf(kBlue), Transition{kind, 1.0});
+    driver.frames(sixtieths);
+    ASSERT_NE(director().transition(), nullptr);
+    ASSERT_NEAR(director().transition()->progress(), sixtieths / 60.0, 1e-9);
+    frame = renderer->readPixels();
+    keepPicture(*frame, std::string(transitionName(kind)) + "-" + std::to_string(sixtieths));
+  }
+  // A probe in design points (y up).
+  Color4B at(float x, float y) const {
+    return pixelAt(*frame, static_cast<int>(x), static_cast<int>(kH - 1 - y));
+  }
+  void expectNoMix() const {
+    for (int y = 4; y < kH; y += 8) {
+      for (int x = 4; x < kW; x += 8) {
+        EXPECT_FALSE(closeTo(pixelAt(*frame, x, y), kMix, 40)) << "a cross-fade at " << x << ", " << y;
+      }
+    }
+  }
+
+  std::unique_ptr<Renderer> renderer;
+  std::shared_ptr<Texture> frame;
+};
+
+TEST_F(TransitionDrawing, MoveInCoversMoreThanTheLeftHalfAtHalfTime) {
+  runTo(TransitionKind::MoveInFromLeft, 30);
+  // Eased out, the new scene's right edge is at 0.707 of the width.
+  EXPECT_TRUE(closeTo(at(5, 64), kBlue));
+  EXPECT_TRUE(closeTo(at(60, 64), kBlue));
+  EXPECT_TRUE(closeTo(at(72, 64), kRed)) << "the old scene stays still beside it";
+  EXPECT_TRUE(closeTo(at(92, 120), kRed));
+  expectNoMix();
+}
+
+TEST_F(TransitionDrawing, HorizontalFlipNarrowsTheOldSceneThenTheNewOne) {
+  runTo(TransitionKind::FlipHorizontal, 15);
+  // A quarter in, the old scene is 0.707 of its width, centred: x from 14 to 82.
+  EXPECT_TRUE(closeTo(at(48, 10), kRed));
+  EXPECT_TRUE(closeTo(at(18, 120), kRed));
+  EXPECT_TRUE(closeTo(at(8, 64), kBlack));
+  EXPECT_TRUE(closeTo(at(88, 64), kBlack));
+  expectNoMix();
+  driver.frames(30);
+  frame = renderer->readPixels();
+  EXPECT_TRUE(closeTo(at(48, 64), kBlue)) << "three quarters in, the new scene turns in";
+  EXPECT_TRUE(closeTo(at(8, 64), kBlack));
+}
+
+TEST_F(TransitionDrawing, VerticalFlipNarrowsAboutTheHorizontalAxis) {
+  runTo(TransitionKind::FlipVertical, 15);
+  // 0.707 of the height, centred: y from 19 to 109.
+  EXPECT_TRUE(closeTo(at(5, 64), kRed));
+  EXPECT_TRUE(closeTo(at(90, 24), kRed));
+  EXPECT_TRUE(closeTo(at(48, 12), kBlack));
+  EXPECT_TRUE(closeTo(at(48, 116), kBlack));
+  expectNoMix();
+  driver.frames(30);
+  frame = renderer->readPixels();
+  EXPECT_TRUE(closeTo(at(48, 64), kBlue));
+  EXPECT_TRUE(closeTo(at(48, 12), kBlack));
+}
+
+TEST_F(TransitionDrawing, TheWipesBarHasCutAwayTheUpperHalfAtHalfTime) {
+  runTo(TransitionKind::VerticalBarWipe, 30);
+  EXPECT_TRUE(closeTo(at(10, 70), kBlue)) << "uncovered";
+  EXPECT_TRUE(closeTo(at(85, 120), kBlue));
+  EXPECT_TRUE(closeTo(at(10, 58), kRed)) << "what is left of the old picture";
+  EXPECT_TRUE(closeTo(at(85, 2), kRed));
+  expectNoMix();
+}
+
+TEST_F(TransitionDrawing, ThePageTurnsBackWithASlantedBentEdge) {
+  runTo(TransitionKind::PageTurnBackward, 30);
+  // The turned page (its back, shaded) covers the left; its bent edge slants, so one column is
+  // old scene at the bottom and page at the top.
+  EXPECT_TRUE(closeTo(at(20, 64), kShadedBlue, 12));
+  EXPECT_TRUE(closeTo(at(90, 120), kRed)) << "the old scene not yet covered";
+  EXPECT_TRUE(closeTo(at(42, 6), kRed));
+  EXPECT_TRUE(closeTo(at(42, 122), kShadedBlue, 12));
+  expectNoMix();
+  driver.frames(25);
+  frame = renderer->readPixels();
+  EXPECT_TRUE(closeTo(at(6, 64), kBlue)) << "near the end the page's front lies flat on the left";
+}
+
+class TransitionInput : public TransitionDrawing, public ::testing::WithParamInterface<TransitionKind> {};
+
+TEST_P(TransitionInput, IsOffWhileItRunsAndOnAfter) {
+  Layer* incoming = nullptr;
+  int touches = 0;
+  auto next = sceneOf(kBlue, &incoming);
+  TouchListener counting;
+  counting.onTouchBegan = [&](const Touch&) { return ++touches, true; };
+  incoming->addTouchListener(counting);
+  director().replaceScene(std::move(next), Transition{GetParam(), 1.0});
+  driver.frames(30);
+  driver.tap({48, 64});
+  EXPECT_EQ(touches, 0) << "half way";
+  driver.frames(31);
+  EXPECT_EQ(director().transition(), nullptr);
+  driver.tap({48, 64});
+  EXPECT_EQ(touches, 1) << "after";
+  EXPECT_EQ(driver.lines("input"), (std::vector<std::string>{"input: off", "input: on"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TransitionInput,
+                         ::testing::Values(TransitionKind::MoveInFromLeft, TransitionKind::FlipHorizontal,
+                                           TransitionKind::FlipVertical, TransitionKind::VerticalBarWipe,
+                                           TransitionKind::PageTurnBackward),
+                         [](const auto& param) {
+                           std::string name = transitionName(param.param);
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+}  // namespace
