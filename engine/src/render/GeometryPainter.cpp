@@ -89,15 +89,22 @@ void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float*
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, toSdl(blend));
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Smooth when the canvas is stretched; set once, as some drivers act on it at once.
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &scale) == 0 && scale != SDL_ScaleModeLinear) {
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
   }
   static_assert(sizeof(SDL_Color) == sizeof(Color4B));
   if (SDL_RenderGeometryRaw(renderer_, texture, xy, 2 * sizeof(float),
                             reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->u,
-                            sizeof(Vertex), vertexCount, indices, indexCount, sizeof(int)) != 0) {
+                            sizeof(Vertex), vertexCount, indices, indexCount, sizeof(int)) != 0 &&
+      !reportedFailure_) {
+    // Once: a failing renderer fails every frame.
     engine::log("drawing failed: %s", SDL_GetError());
+    reportedFailure_ = true;
   }
 }
 

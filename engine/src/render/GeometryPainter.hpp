@@ -39,6 +39,7 @@ class GeometryPainter {
   SDL_Renderer* renderer_;
   std::vector<float> xy_;
   std::vector<int> rebased_;
+  bool reportedFailure_ = false;
 };
 
 }  // namespace engine

@@ -35,7 +35,9 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool vsync) {
   if (SDL_Renderer* existing = SDL_GetRenderer(window)) {
     return std::unique_ptr<Renderer>(new Renderer(existing, false, nullptr));
   }
-  Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+  // Target textures (for transitions) are not asked for: drivers announce them only once made,
+  // so asking would pass over the accelerated ones; without them a transition shows the new scene.
+  Uint32 flags = 0;
   if (vsync) {
     flags |= SDL_RENDERER_PRESENTVSYNC;
   }
