@@ -10,9 +10,7 @@
 #include "desktop/ScriptPlayer.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
-#ifdef QUILLABY_HAVE_RENDERER
 #include "engine/render/Renderer.hpp"
-#endif
 
 namespace desktop {
 namespace {
@@ -25,17 +23,10 @@ double secondsSince(Uint64 start, Uint64 now) {
   return static_cast<double>(now - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-#ifdef QUILLABY_HAVE_RENDERER
-using WindowRenderer = engine::Renderer;
-#else
-// Until the engine draws, the window shows nothing and shots are refused.
-struct WindowRenderer {};
-#endif
-
 // What the script does to the game in a window: the same calls the mouse and keyboard make.
 class WindowTarget final : public ScriptTarget {
  public:
-  WindowTarget(engine::Application& app, WindowRenderer* renderer, const WindowRunOptions& options,
+  WindowTarget(engine::Application& app, engine::Renderer* renderer, const WindowRunOptions& options,
                std::ostream& out, const double& clock)
       : app_(app), renderer_(renderer), options_(options), out_(out), clock_(clock) {}
 
@@ -52,19 +43,16 @@ class WindowTarget final : public ScriptTarget {
   // The window as it is drawn: one frame drawn now and read back before it is shown.
   void shot(const std::string& name) override {
     const auto path = shotPath(options_.shotFolder, name);
-    std::string error = "the window has no renderer";
-#ifdef QUILLABY_HAVE_RENDERER
-    if (renderer_ != nullptr) {
-      std::error_code ec;
-      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-      renderer_->draw(engine::Director::instance());
-      const bool written = renderer_->savePng(path);
-      renderer_->present();
-      print(shotReport(path, written, "see the log"));
+    if (renderer_ == nullptr) {
+      print(shotReport(path, false, "the window has no renderer"));
       return;
     }
-#endif
-    print(shotReport(path, false, error));
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    renderer_->draw(engine::Director::instance());
+    const bool written = renderer_->savePng(path);
+    renderer_->present();
+    print(shotReport(path, written, "the file could not be saved, see the log"));
   }
 
   void dump() override {
@@ -78,7 +66,7 @@ class WindowTarget final : public ScriptTarget {
   }
 
   engine::Application& app_;
-  WindowRenderer* renderer_;
+  engine::Renderer* renderer_;
   const WindowRunOptions& options_;
   std::ostream& out_;
   const double& clock_;
@@ -282,11 +270,9 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
     return 1;
   }
 
-  std::unique_ptr<WindowRenderer> renderer;
-#ifdef QUILLABY_HAVE_RENDERER
-  renderer = engine::Renderer::forWindow(view->window());
+  // Without a renderer (one log line from the engine) the game still runs, undrawn.
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::forWindow(view->window());
   director.setFrameRenderer(renderer.get());
-#endif
 
   double clock = 0.0;
   EventPump pump(app, *view);

@@ -1,14 +1,11 @@
 #include "desktop/SceneCapture.hpp"
 
 #include "engine/app/Director.hpp"
-#ifdef QUILLABY_HAVE_RENDERER
 #include "engine/render/Renderer.hpp"
-#endif
 
 namespace desktop {
 
 bool captureScene(engine::Director& director, const std::filesystem::path& file, std::string& error) {
-#ifdef QUILLABY_HAVE_RENDERER
   // A renderer of its own for each picture: shots are rare, and a headless run keeps no pixels.
   auto renderer = engine::Renderer::headless(768, 1024);
   if (!renderer) {
@@ -23,13 +20,6 @@ bool captureScene(engine::Director& director, const std::filesystem::path& file,
     return false;
   }
   return true;
-#else
-  (void)director;
-  (void)file;
-  // Until the engine can draw, shots are refused openly rather than written blank.
-  error = "this build has no renderer yet";
-  return false;
-#endif
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 // out, with the runner's clock in front of each, in the order things happened.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "TinyGame.hpp"
 #include "desktop/HeadlessRunner.hpp"
 #include "desktop/Script.hpp"
+#include "support/EngineTest.hpp"
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST(HeadlessRunner, ShotsLandInTheShotFolderAndReportTheirResult) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "[   0.100] shot: pictures/title.png");
   EXPECT_EQ(lines[2], "[   0.200] shot: /abs/refused.png not written (disk full)");
+}
+
+TEST(HeadlessRunner, ShotsAreTheSceneRenderedAtTheDesignSize) {
+  testsupport::TempFolder temp;
+  std::ofstream(temp.path() / "not-a-folder") << "x";
+  desktop::RunnerOptions options;
+  options.shotFolder = temp.path() / "new";
+  const auto lines = run("at 0.1 shot frame.png\nat 0.2 shot ../not-a-folder/frame.png\n", options);
+  const auto written = temp.path() / "new" / "frame.png";
+  // The refused one: the engine's one log line, then the runner's report.
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "[   0.100] shot: " + written.string());
+  EXPECT_EQ(lines[2].rfind("[   0.200] log: ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("[   0.200] shot: " + (temp.path() / "new" / "../not-a-folder/frame.png").string() +
+                               " not written (",
+                           0),
+            0u)
+      << lines[3];
+
+  SDL_Surface* picture = IMG_Load(written.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 768);
+  EXPECT_EQ(picture->h, 1024);
+  SDL_FreeSurface(picture);
 }
 
 TEST(HeadlessRunner, SameScriptSameOutput) {

@@ -1,0 +1,167 @@
+// The desktop game in a real window: an Xvfb server of our own, the real `quillaby` binary run on
+// it with a short script, and the window's own pixels read back by a `shot`. The picture must be
+// the size the window was fitted to and show a drawn scene, not one flat colour.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/DesktopWindow.hpp"
+#include "support/EngineTest.hpp"
+
+namespace {
+
+std::string findOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const auto candidate = std::filesystem::path(dir) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return {};
+}
+
+// Starts a program; its standard output and error go to the given file.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::filesystem::path& output, int keepFd = -1) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    for (const auto& assignment : env) {
+      const auto eq = assignment.find('=');
+      if (eq == std::string::npos) {
+        ::unsetenv(assignment.c_str());
+      } else {
+        ::setenv(assignment.substr(0, eq).c_str(), assignment.substr(eq + 1).c_str(), 1);
+      }
+    }
+    if (FILE* f = std::fopen(output.c_str(), "w")) {
+      ::dup2(fileno(f), 1);
+      ::dup2(fileno(f), 2);
+    }
+    for (int fd = 3; fd < 256; ++fd) {
+      if (fd != keepFd) ::close(fd);
+    }
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// The child's exit status, or -1 when it has not ended within the time (it is killed then).
+int waitFor(pid_t pid, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return -1;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// An X server of its own on a free display, which it picks and reports through -displayfd.
+class XvfbServer {
+ public:
+  explicit XvfbServer(const std::filesystem::path& log) {
+    const std::string xvfb = findOnPath("Xvfb");
+    if (xvfb.empty()) return;
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_ = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+                 log, fds[1]);
+    ::close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    std::string number;
+    while (::poll(&p, 1, 10000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~XvfbServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      waitFor(pid_, std::chrono::seconds(10));
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
+  if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  testsupport::TempFolder temp;
+  XvfbServer server(temp.path() / "xvfb.log");
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << readAll(temp.path() / "xvfb.log");
+
+  const auto script = temp.path() / "window.txt";
+  std::ofstream(script) << "at 1.5 shot loading.png\nat 1.6 dump\nat 1.7 quit\n";
+  const auto output = temp.path() / "quillaby.out";
+  const pid_t game = spawn({QUILLABY_BINARY, "--script", script.string(), "--shots", (temp.path() / "shots").string(),
+                            "--data", (temp.path() / "data").string(), "--assets", QUILLABY_ASSET_DIR, "--seed", "3"},
+                           // Under the sanitizers every other error still fails the run; leaks are
+                           // not checked in the child, as the display libraries (dbus, a GL driver
+                           // unloaded before the report) leave some that cannot be told apart by name.
+                           {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                            "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
+                           output);
+  ASSERT_GT(game, 0);
+  const int code = waitFor(game, std::chrono::seconds(60));
+  const std::string printed = readAll(output);
+  ASSERT_EQ(code, 0) << printed;
+  EXPECT_EQ(printed.find("no display"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("] dump:   Loading_Screen"), std::string::npos) << printed;
+  const auto shot = temp.path() / "shots" / "loading.png";
+  ASSERT_NE(printed.find("] shot: " + shot.string() + "\n"), std::string::npos) << printed;
+
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(picture, nullptr);
+  // A 1024 x 768 screen: the 768 x 1024 canvas shrinks to fit its height (less the title bar).
+  const engine::Size fitted = desktop::fittedWindowSize({1024, 768 - 64});
+  EXPECT_EQ(picture->w, static_cast<int>(fitted.width));
+  EXPECT_EQ(picture->h, static_cast<int>(fitted.height));
+  EXPECT_LT(picture->h, 1024);
+
+  std::set<Uint32> colours;
+  for (int y = 0; y < picture->h; y += 4) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int x = 0; x < picture->w; x += 4) colours.insert(row[x]);
+  }
+  SDL_FreeSurface(picture);
+  EXPECT_GT(colours.size(), 64u) << "the window shows a flat picture, not the loading screen";
+}
+
+}  // namespace
