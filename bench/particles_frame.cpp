@@ -131,3 +131,29 @@ BENCHMARK(BM_HeadlessFrame_150Sprites_10Systems)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame_10SystemsOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The cost a screen pays for finished bursts it keeps as children: one frame (update and draw
+// list) after 300 (five minutes of one cheer a second) or 18000 (one a frame) have finished.
+void BM_FrameWithFinishedBursts(benchmark::State& state) {
+  Screen screen(150);
+  // A short, small burst: emits for 0.1 s into a pool of 20.
+  std::string pop = kSpray;
+  pop.replace(pop.find("<real>-1</real>"), 15, "<real>0.1</real>");
+  pop.replace(pop.find("<real>200</real>"), 16, "<real>20</real>");
+  std::ofstream(screen.folder / "pop.plist") << pop;
+  for (int i = 0; i < state.range(0); ++i) {
+    screen.layer->addChild(ParticleSystem::create("pop.plist"), 5);
+  }
+  screen.driver.frames(150);  // every burst has finished
+  for (auto _ : state) {
+    screen.driver.frame();
+    screen.list.clear();
+    screen.scene->visit(screen.list, Affine::identity(), 255.0f);
+    benchmark::DoNotOptimize(screen.list.quadCount());
+  }
+}
+BENCHMARK(BM_FrameWithFinishedBursts)->Arg(0)->Arg(300)->Arg(18000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

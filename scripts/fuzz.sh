@@ -17,7 +17,7 @@ for target in fuzz_particle_loader; do
   mkdir -p "$work" "$findings"
   echo "== fuzz: ${target} for ${seconds} s"
   if ! "build/fuzz/fuzz/${target}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="${findings}/" -print_final_stats=1 "$work" "$seeds" 2>"build/fuzz/${target}.log"; then
+      -artifact_prefix="${findings}/" -print_final_stats=1 "$work" "$seeds" $( [ -d fuzz/regressions ] && echo fuzz/regressions ) 2>"build/fuzz/${target}.log"; then
     echo "== fuzz: ${target} found a problem; see build/fuzz/${target}.log and ${findings}/"
     tail -40 "build/fuzz/${target}.log"
     status=1

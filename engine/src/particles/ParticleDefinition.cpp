@@ -172,7 +172,6 @@ BlendMode nearestBlend(int src, int dst) {
 }
 
 struct Reader {
-  std::string_view name;
   Dict dict;
   Problems problems;
   std::vector<const char*> missing;
@@ -266,9 +265,10 @@ struct PlistFree {
 struct Cache {
   std::unordered_map<std::string, std::shared_ptr<const ParticleDefinition>> definitions;
 };
+// Never destroyed: the director, itself a static, clears it while the process exits.
 Cache& cache() {
-  static Cache c;
-  return c;
+  static Cache* c = new Cache;
+  return *c;
 }
 
 }  // namespace
@@ -294,7 +294,7 @@ std::shared_ptr<const ParticleDefinition> parseParticleDefinition(std::span<cons
 
   auto definition = std::make_shared<ParticleDefinition>();
   definition->file = std::string(name);
-  Reader reader{name, dict, {}, {}};
+  Reader reader{dict, {}, {}};
   readDefinition(reader, *definition);
   if (!reader.problems.empty()) {
     engine::log("particle file \"%.*s\": %s", static_cast<int>(name.size()), name.data(), reader.problems.joined().c_str());

@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kDotSide = 32;
 
+// Never destroyed: the director, itself a static, clears it while the process exits.
 std::shared_ptr<Texture>& dotStorage() {
-  static std::shared_ptr<Texture> dot;
-  return dot;
+  static auto* dot = new std::shared_ptr<Texture>;
+  return *dot;
 }
 
 std::shared_ptr<Texture> builtInDot() {

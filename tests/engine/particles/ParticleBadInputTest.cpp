@@ -177,22 +177,28 @@ TEST_F(ParticleMemoryInput, BytesInMemoryLoadWithoutTheCacheAndLogUnderTheirName
   EXPECT_NE(logLines()[0].find("memory-b"), std::string::npos);
 }
 
-// Inputs the fuzzer found troublesome, kept as files: each must load or fail without harm.
-TEST_F(ParticleMemoryInput, FuzzerFindingsRunWithoutHarm) {
-  const std::filesystem::path folder = QUILLABY_PARTICLE_REGRESSIONS_DIR;
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no findings kept";
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    driver.clearEvents();
-    auto system = ParticleSystem::createFromMemory(bytes, entry.path().filename().string());
-    EXPECT_LE(logLines().size(), 1u) << entry.path();
-    if (!system) continue;
-    for (int i = 0; i < 10; ++i) system->update(1.0 / 60.0);
-    DrawList list;
-    system->visit(list, Affine::identity(), 255.0f);
-    EXPECT_LE(list.quadCount(), system->particleCount());
+// The fuzzer's seed corpus and every input it ever found troublesome (fuzz/regressions/, one file
+// per finding): each must load or fail with at most one log line, then run and draw without harm.
+TEST_F(ParticleMemoryInput, SeedsAndFuzzerFindingsRunWithoutHarm) {
+  std::size_t inputs = 0;
+  for (const char* folder : {QUILLABY_FUZZ_SEEDS_DIR, QUILLABY_FUZZ_REGRESSIONS_DIR}) {
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      driver.clearEvents();
+      ++inputs;
+      auto system = ParticleSystem::createFromMemory(bytes, entry.path().filename().string());
+      EXPECT_LE(logLines().size(), 1u) << entry.path();
+      if (!system) continue;
+      system->setPosition(100, 100);
+      for (int i = 0; i < 30; ++i) system->update(1.0 / 60.0);
+      DrawList list;
+      system->visit(list, Affine::identity(), 255.0f);
+      EXPECT_LE(list.quadCount(), system->particleCount()) << entry.path();
+    }
   }
+  EXPECT_GT(inputs, 0u);
 }
 
 }  // namespace
