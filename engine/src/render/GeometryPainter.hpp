@@ -24,7 +24,7 @@ struct CanvasMapping {
 
 class GeometryPainter {
  public:
-  explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GeometryPainter(SDL_Renderer* renderer);
 
   void paint(const DrawList& list, const CanvasMapping& mapping);
   // Triangles over one SDL texture (null: untextured).
@@ -33,12 +33,20 @@ class GeometryPainter {
 
  private:
   void toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping);
+  // SDL's software triangle filler overflows on triangles of a whole screen (SDL 2.26 draws
+  // them with seams and wrapped texture); it gets each large quad as a grid of smaller ones.
+  void paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
+                  const std::vector<int>& indices);
   void submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices, int vertexCount,
               const int* indices, int indexCount);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::vector<float> xy_;
   std::vector<int> rebased_;
+  std::vector<Vertex> tiled_;
+  std::vector<float> tiledXy_;
+  std::vector<int> tiledIndices_;
   bool reportedFailure_ = false;
 };
 

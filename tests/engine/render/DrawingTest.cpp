@@ -57,6 +57,26 @@ TEST_F(Drawing, RotatedScaledHalfTransparentSpriteLandsOnItsPixels) {
   }
 }
 
+TEST_F(Drawing, AScreenSizedImageDrawsWithoutSeamsInSoftware) {
+  // A full 768 x 1024 backdrop: SDL's software filler, given it as two triangles, smears and
+  // wraps it. Quadrants of four colours must each come out whole.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 1024; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      putPixel(s, x, y, y < 512 ? (x < 384 ? kRed : kGreen) : (x < 384 ? kBlue : kBlack));
+    }
+  }
+  add(engine::Texture::fromSurface(s, "backdrop"), {384, 512});
+  draw({768, 1024}, 768, 1024);
+  for (int y = 8; y < 1024; y += 24) {
+    for (int x = 8; x < 768; x += 24) {
+      if (std::abs(x - 384) < 4 || std::abs(y - 512) < 4) continue;
+      const Color4B want = y < 512 ? (x < 384 ? kRed : kGreen) : (x < 384 ? kBlue : kBlack);
+      ASSERT_TRUE(closeTo(at(x, y), want)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 struct OrderCase {
   const char* name;
   int redZ, blueZ;
