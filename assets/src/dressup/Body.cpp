@@ -251,8 +251,8 @@ void registerBody(Registry& r) {
   r.image("full_body.png", 240, 930, onLayer(kBodyPlace, drawBody));
   r.image("left_white_dress_up.png", 40, 28, onLayer(kLeftWhitePlace, [](cairo_t* cr) { eyeWhite(cr, kLeftEye, -1); }));
   r.image("right_white_dressup.png", 40, 28, onLayer(kRightWhitePlace, [](cairo_t* cr) { eyeWhite(cr, kRightEye, 1); }));
-  r.image("left_lenas_dress_up.png", 18, 18, onLayer(kLeftLensPlace, [](cairo_t* cr) { lens(cr, {330, 110}); }));
-  r.image("right_lens_dressup.png", 18, 18, onLayer(kRightLensPlace, [](cairo_t* cr) { lens(cr, {378, 110}); }));
+  r.image("left_lenas_dress_up.png", 20, 20, onLayer(kLeftLensPlace, [](cairo_t* cr) { lens(cr, {331, 110}); }));
+  r.image("right_lens_dressup.png", 20, 20, onLayer(kRightLensPlace, [](cairo_t* cr) { lens(cr, {377, 110}); }));
   r.image("left_lash_dress_up.png", 110, 160, onLayer(kLeftLashPlace, [](cairo_t* cr) { lashes(cr, kLeftEye, -1); }));
   // The play area never shows the left lash layer, so the right one lines both eyes and the
   // girl does not wink; the left layer still holds the left eye's lashes on their own.
