@@ -1,10 +1,8 @@
 #include "NodeTable.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/DrawList.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Layer.hpp"
@@ -39,51 +37,6 @@ std::unique_ptr<engine::Node> makeNode(const NodeRow& row, int& problems) {
     ++problems;
   }
   return sprite;
-}
-
-// SDL's software renderer (2.26) maps the texture wrongly across large triangles: a picture the
-// size of the canvas shows a skewed copy of itself beyond its diagonal. Pieces of at most
-// kPiece points on a side come out right, so every quad is drawn as a grid of smaller ones.
-constexpr float kPiece = 128.0f;
-
-engine::Vertex mix(const engine::Vertex (&q)[4], float s, float t) {
-  // Bilinear across the corners bottom-left, bottom-right, top-right, top-left.
-  const auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
-  const auto at = [&](auto field) {
-    return lerp(lerp(field(q[0]), field(q[1]), s), lerp(field(q[3]), field(q[2]), s), t);
-  };
-  engine::Vertex v = q[0];
-  v.position = {at([](const engine::Vertex& c) { return c.position.x; }),
-                at([](const engine::Vertex& c) { return c.position.y; })};
-  v.u = at([](const engine::Vertex& c) { return c.u; });
-  v.v = at([](const engine::Vertex& c) { return c.v; });
-  return v;
-}
-
-float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-engine::DrawList inSmallPieces(const engine::DrawList& list) {
-  engine::DrawList pieces;
-  const auto& vertices = list.vertices();
-  for (const engine::DrawBatch& batch : list.batches()) {
-    // Every batch is made of whole quads: four vertices, six indices each.
-    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
-      const int base = list.indices()[i];
-      const engine::Vertex quad[4] = {vertices[std::size_t(base)], vertices[std::size_t(base) + 1],
-                                      vertices[std::size_t(base) + 2], vertices[std::size_t(base) + 3]};
-      const int across = std::max(1, int(std::ceil(distance(quad[0].position, quad[1].position) / kPiece)));
-      const int up = std::max(1, int(std::ceil(distance(quad[0].position, quad[3].position) / kPiece)));
-      for (int a = 0; a < across; ++a) {
-        for (int b = 0; b < up; ++b) {
-          const float s0 = float(a) / float(across), s1 = float(a + 1) / float(across);
-          const float t0 = float(b) / float(up), t1 = float(b + 1) / float(up);
-          const engine::Vertex piece[4] = {mix(quad, s0, t0), mix(quad, s1, t0), mix(quad, s1, t1), mix(quad, s0, t1)};
-          pieces.addQuad(batch.texture, batch.blend, piece);
-        }
-      }
-    }
-  }
-  return pieces;
 }
 
 }  // namespace
@@ -180,12 +133,8 @@ void Composition::draw(engine::Renderer& renderer, const engine::Rect& region) c
   // output is the region's size; it goes back to its place afterwards.
   const engine::Vec2 home = scene_->position();
   scene_->setPosition(home - region.origin);
-  engine::DrawList list;
-  scene_->visit(list, engine::Affine::identity(), 255.0f);
+  renderer.drawNode(*scene_, region.size);
   scene_->setPosition(home);
-  const engine::Node nothing;
-  renderer.drawNode(nothing, region.size);
-  renderer.drawList(inSmallPieces(list), region.size);
 }
 
 bool Composition::savePng(engine::Renderer& renderer, const std::filesystem::path& file) const {

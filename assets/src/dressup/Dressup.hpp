@@ -22,8 +22,8 @@ ItemDraw earringItem(int i);
 ItemDraw shoesItem(int i);
 
 // Canvas sizes shared by every image of one family (a layer keeps its first picture's size).
-inline constexpr int kIconW = 110, kIconH = 110;
-inline constexpr int kHairIconW = 120, kHairIconH = 120;
+inline constexpr int kIconW = 96, kIconH = 96;
+inline constexpr int kHairIconW = 100, kHairIconH = 100;
 inline constexpr int kDressIconW = 110, kDressIconH = 136;
 
 }  // namespace assetgen::dressup

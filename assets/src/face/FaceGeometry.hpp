@@ -82,8 +82,8 @@ inline constexpr Placement kLips{412, 615, 180, 456};
 inline constexpr Placement kFaceMask{375, 545, 420, 530};
 inline constexpr Placement kEyeMarkLeft{256, 568, 128, 48};
 inline constexpr Placement kEyeMarkRight{473, 568, 136, 48};
-inline constexpr Placement kLeftEyeSlice{249.220947, 584.88031, 152, 152};
-inline constexpr Placement kRightEyeSlice{475.848755, 583.881958, 152, 152};
+inline constexpr Placement kLeftEyeSlice{249.220947, 584.88031, 164, 164};
+inline constexpr Placement kRightEyeSlice{475.848755, 583.881958, 164, 164};
 inline constexpr double kHairScale = 0.8;
 
 inline constexpr Point kHairs[8] = {
