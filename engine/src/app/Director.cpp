@@ -93,17 +93,42 @@ void Director::reportSceneChange(const Scene& scene, const std::optional<Transit
   }
 }
 
+void Director::track(Node* node) {
+  if (node->trackedSlot_ == Node::kNotTracked) {
+    node->trackedSlot_ = tracked_.size();
+    tracked_.push_back(node);
+  }
+}
+
 void Director::stepActions(Scene* scene, double dt) {
-  stepBuffer_.clear();
-  scene->forEachInDrawingOrder([this](Node& node) { stepBuffer_.push_back(&node); });
-  // Nodes removed by an action live on until the end of the frame, so every pointer stays valid.
-  for (std::size_t i = 0; i < stepBuffer_.size(); ++i) {
-    Node* node = stepBuffer_[i];
+  // Nodes that get work during this pass wait for the next frame. A node removed by an action
+  // lives on until the end of the frame, so every pointer stays valid; one that left the running
+  // scene (or never joined it) waits.
+  const std::size_t count = tracked_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Node* node = tracked_[i];
+    if (node == nullptr || node->scene() != scene) {
+      continue;
+    }
     node->stepActions(dt);
     if (node->wantsUpdate()) {
       node->update(dt);
     }
   }
+  // Keep the order; let go of the dead and of nodes whose work is done.
+  std::size_t kept = 0;
+  for (Node* node : tracked_) {
+    if (node == nullptr) {
+      continue;
+    }
+    if (node->numberOfRunningActions() == 0 && !node->wantsUpdate()) {
+      node->trackedSlot_ = Node::kNotTracked;
+      continue;
+    }
+    node->trackedSlot_ = kept;
+    tracked_[kept++] = node;
+  }
+  tracked_.resize(kept);
 }
 
 void Director::mainLoop(double dt) {
@@ -158,6 +183,10 @@ void Director::releaseLater(std::unique_ptr<Node> node) {
 void Director::forgetNode(const Node* node) {
   scheduler_.unscheduleAll(node);
   events_.forget(node);
+  const std::size_t slot = node->trackedSlot_;
+  if (slot < tracked_.size() && tracked_[slot] == node) {
+    tracked_[slot] = nullptr;
+  }
 }
 
 void Director::reset() {
@@ -166,7 +195,11 @@ void Director::reset() {
   pendingTransition_.reset();
   running_.reset();
   releasePool_.clear();
-  stepBuffer_.clear();
+  // Nodes that outlive the reset (held outside any scene) start untracked again.
+  for (Node* node : tracked_) {
+    if (node != nullptr) node->trackedSlot_ = Node::kNotTracked;
+  }
+  tracked_.clear();
   scheduler_ = Scheduler{};
   events_.reset();
   textures_.clear();

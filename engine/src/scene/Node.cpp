@@ -135,6 +135,7 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
   action->bind(this);
   action->start();
   actions_.push_back(std::move(action));
+  Director::instance().track(this);
   return actions_.back().get();
 }
 
@@ -175,6 +176,13 @@ void Node::stepActions(double dt) {
   steppingActions_ = false;
   if (finishedAny) {
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
+  }
+}
+
+void Node::setWantsUpdate(bool wants) {
+  wantsUpdate_ = wants;
+  if (wants) {
+    Director::instance().track(this);
   }
 }
 

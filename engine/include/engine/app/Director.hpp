@@ -105,8 +105,11 @@ class Director {
   // Keeps a removed node alive until the end of the frame.
   void releaseLater(std::unique_ptr<Node> node);
   void forgetTouchesOf(const Node* node) { events_.forget(node); }
-  // Called by every node as it dies: drops its timers and touches.
+  // Called by every node as it dies: drops its timers, touches and its place among the tracked.
   void forgetNode(const Node* node);
+  // Marks a node as having work each frame (actions, an update). Only tracked nodes are visited
+  // by the frame, so a screen full of idle nodes (finished bursts kept as children) costs nothing.
+  void track(Node* node);
 
   // Ends the running scene and returns every service to its first state: no view, no scene,
   // input on, animating, clock at 0. For tests and for shutting down.
@@ -136,7 +139,8 @@ class Director {
   AudioEngine audio_;
 
   std::vector<std::unique_ptr<Node>> releasePool_;
-  std::vector<Node*> stepBuffer_;
+  // Nodes with actions or an update, in the order they first got them; null where one died.
+  std::vector<Node*> tracked_;
   FrameRenderer* renderer_ = nullptr;
   std::uint64_t frames_ = 0;
 };

@@ -115,8 +115,8 @@ class Node {
   Action* runAction(std::unique_ptr<Action> action);
   void stopAllActions();
   std::size_t numberOfRunningActions() const;
-  // Advances this node's actions by dt (the director calls this for every node of the running
-  // scene once a frame).
+  // Advances this node's actions by dt (the director calls this once a frame for the nodes of the
+  // running scene that have actions).
   void stepActions(double dt);
 
   // --- Per-frame update ------------------------------------------------------------------------
@@ -156,9 +156,12 @@ class Node {
  protected:
   // What the node itself draws (not its children), at its world transform and final opacity.
   virtual void draw(DrawList& /*list*/, const Affine& /*toWorld*/, std::uint8_t /*opacity*/) const {}
-  void setWantsUpdate(bool wants) { wantsUpdate_ = wants; }
+  void setWantsUpdate(bool wants);
 
  private:
+  friend class Director;
+  static constexpr std::size_t kNotTracked = static_cast<std::size_t>(-1);
+
   void adopt(std::unique_ptr<Node> child, int localZ);
   std::unique_ptr<Node> release(Node* child);
   void cleanup();
@@ -188,6 +191,8 @@ class Node {
   std::vector<std::unique_ptr<Action>> actions_;
   bool steppingActions_ = false;
   bool wantsUpdate_ = false;
+  // Where the director keeps this node among those with work to do each frame, if it does.
+  std::size_t trackedSlot_ = kNotTracked;
 
   std::vector<std::unique_ptr<TouchListener>> touchListeners_;
   std::vector<std::unique_ptr<KeyListener>> keyListeners_;
