@@ -207,3 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Curves, Easing,
                                            EaseCase{"backInOut", &easing::backInOut, 0.5f, 0.5f},
                                            EaseCase{"backInOut", &easing::backInOut, 1.0f, 1.0f},
                                            EaseCase{"backInOut pulls back", &easing::backInOut, 0.1f, -0.0375f}));
+
+TEST_F(Actions, ANodeWhoseActionsEndedRunsTheNextOnesItIsGiven) {
+  node()->runAction(moveBy(0.5, {10, 0}));
+  run(1.0);
+  node()->runAction(moveBy(0.5, {10, 0}));
+  run(0.5);
+  expectAt(node(), 20, 0, "the second move ran in full");
+}
+
+TEST_F(Actions, ANodeKeptOutsideAnySceneSurvivesTheDirectorsReset) {
+  auto loose = std::make_unique<Node>();
+  loose->runAction(moveBy(1.0, {10, 0}));
+  director().reset();
+  loose.reset();  // must not reach back into the director's forgotten bookkeeping
+  SUCCEED();
+}
