@@ -3,6 +3,8 @@
 // kind shows its own pattern, never a cross-fade of the two; input is off for the whole effect.
 #include <gtest/gtest.h>
 
+#include "EveryKind.hpp"
+
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
@@ -144,14 +146,6 @@ TEST_P(TransitionInput, IsOffWhileItRunsAndOnAfter) {
   EXPECT_EQ(driver.lines("input"), (std::vector<std::string>{"input: off", "input: on"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TransitionInput,
-                         ::testing::Values(TransitionKind::MoveInFromLeft, TransitionKind::FlipHorizontal,
-                                           TransitionKind::FlipVertical, TransitionKind::VerticalBarWipe,
-                                           TransitionKind::PageTurnBackward),
-                         [](const auto& param) {
-                           std::string name = transitionName(param.param);
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, TransitionInput, testsupport::everyTransitionKind(), testsupport::transitionKindName);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shapes of the five transitions as pure functions of the progress: no pixels involved.
 #include <gtest/gtest.h>
 
+#include "EveryKind.hpp"
+
 #include <cmath>
 
 #include "engine/render/TransitionGeometry.hpp"
@@ -137,14 +139,6 @@ TEST_P(EveryKind, StartsOnTheWholeOldSceneAndEndsOnTheWholeNewOne) {
   EXPECT_TRUE(reachesCanvas(end.back()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,
-                         ::testing::Values(TransitionKind::MoveInFromLeft, TransitionKind::FlipHorizontal,
-                                           TransitionKind::FlipVertical, TransitionKind::VerticalBarWipe,
-                                           TransitionKind::PageTurnBackward),
-                         [](const auto& param) {
-                           std::string name = transitionName(param.param);
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, testsupport::everyTransitionKind(), testsupport::transitionKindName);
 
 }  // namespace
