@@ -179,7 +179,12 @@ TEST_F(TitlePanel, FansOutToTheLeftWithoutTurningTheGear) {
   EXPECT_EQ(panel->item_menus[1]->position(), Vec2(700, 200));
   EXPECT_EQ(panel->rate_item->contentDescription(), "rate-us.png");
   driver.tap(centre(panel->gear_item));
-  driver.advance(1.4);
+  driver.advance(0.7);
+  const auto at07 = offsetsX(*panel, 700);
+  EXPECT_NEAR(at07[1], -120, 1e-3) << "the rate button has arrived after 0.7 s";
+  EXPECT_LT(at07[2], -200) << "the sound button is on its way to -240";
+  EXPECT_GT(at07[4], -480) << "the more button is still on its way";
+  driver.advance(0.7);
   expectOffsets(offsetsX(*panel, 700), {0, -120, -240, -360, -480}, "unfolded");
   EXPECT_EQ(panel->gear_item->rotation(), 0.0f);
 }
