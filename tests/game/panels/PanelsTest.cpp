@@ -183,7 +183,7 @@ TEST_F(TitlePanel, FansOutToTheLeftWithoutTurningTheGear) {
   const auto at07 = offsetsX(*panel, 700);
   EXPECT_NEAR(at07[1], -120, 1e-3) << "the rate button has arrived after 0.7 s";
   EXPECT_LT(at07[2], -200) << "the sound button is on its way to -240";
-  EXPECT_GT(at07[4], -480) << "the more button is still on its way";
+  EXPECT_LT(at07[4], -480) << "the more button overshoots before it settles";
   driver.advance(0.7);
   expectOffsets(offsetsX(*panel, 700), {0, -120, -240, -360, -480}, "unfolded");
   EXPECT_EQ(panel->gear_item->rotation(), 0.0f);
