@@ -205,7 +205,7 @@ KeyListener* Node::addKeyListener(KeyListener listener) {
 }
 
 void Node::visit(DrawList& list, const Affine& parentToWorld, float parentOpacity) const {
-  if (!visible_) {
+  if (!visible_ || (owned_.empty() && !hasContentToDraw())) {
     return;
   }
   const Affine toWorld = parentToWorld * nodeToParentTransform();

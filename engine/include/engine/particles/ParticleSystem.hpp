@@ -82,6 +82,7 @@ class ParticleSystem : public Node {
  protected:
   explicit ParticleSystem(std::shared_ptr<const ParticleDefinition> definition);
   void draw(DrawList& list, const Affine& toWorld, std::uint8_t opacity) const override;
+  bool hasContentToDraw() const override { return live_ > 0; }
 
  private:
   void emit(int count);

@@ -156,6 +156,9 @@ class Node {
  protected:
   // What the node itself draws (not its children), at its world transform and final opacity.
   virtual void draw(DrawList& /*list*/, const Affine& /*toWorld*/, std::uint8_t /*opacity*/) const {}
+  // Whether draw() would add anything now; a childless node that draws nothing is passed over
+  // without working out its transform.
+  virtual bool hasContentToDraw() const { return false; }
   void setWantsUpdate(bool wants);
 
  private:

@@ -42,6 +42,7 @@ class Sprite : public Node {
  protected:
   Sprite();
   void draw(DrawList& list, const Affine& toWorld, std::uint8_t opacity) const override;
+  bool hasContentToDraw() const override { return texture_ != nullptr; }
 
  private:
   std::shared_ptr<Texture> texture_;

@@ -52,6 +52,7 @@ class MenuItemImage : public MenuItem {
 
  protected:
   void draw(DrawList& list, const Affine& toWorld, std::uint8_t opacity) const override;
+  bool hasContentToDraw() const override { return normal_ != nullptr; }
 
  private:
   MenuItemImage() = default;
