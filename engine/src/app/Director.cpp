@@ -143,7 +143,7 @@ void Director::mainLoop(double dt) {
   scheduler_.update(dt);
   if (transition_) {
     transition_->elapsed += dt;
-    if (transition_->elapsed + 1e-9 >= transition_->spec.seconds) {
+    if (transition_->elapsed + 1e-9 >= transition_->what.seconds) {
       finishTransition();
     }
   }

@@ -150,7 +150,7 @@ void Renderer::drawTransition(const Director::ActiveTransition& transition, Scen
   const Size canvas = design.width > 0 && design.height > 0
                           ? design
                           : Size{static_cast<float>(w), static_cast<float>(h)};
-  const std::vector<transition::Mesh> meshes = transition::frame(transition.spec.kind, transition.progress(), canvas);
+  const std::vector<transition::Mesh> meshes = transition::frame(transition.what.kind, transition.progress(), canvas);
 
   const Scene* scenes[2] = {transition.outgoing.get(), &incoming};
   SDL_Texture* drawn[2] = {nullptr, nullptr};

@@ -68,10 +68,10 @@ class Director {
   Scene* runningScene() const { return running_.get(); }
 
   struct ActiveTransition {
-    Transition spec;
+    Transition what;
     std::unique_ptr<Scene> outgoing;
     double elapsed = 0.0;
-    double progress() const { return spec.seconds > 0 ? std::min(1.0, elapsed / spec.seconds) : 1.0; }
+    double progress() const { return what.seconds > 0 ? std::min(1.0, elapsed / what.seconds) : 1.0; }
   };
   // The transition in progress, if any (the running scene is the incoming one).
   const ActiveTransition* transition() const { return transition_ ? &*transition_ : nullptr; }
