@@ -1,5 +1,6 @@
 #include "app/PlayArea.hpp"
 
+#include "app/SoundEffects.hpp"
 #include "panels/Setting_Playarea.hpp"
 #include "screens/level_screen.hpp"
 
@@ -17,10 +18,10 @@ Setting_Playarea* PlayArea::add_settings_panel(Setting_Playarea*& global) {
   return addChild(std::move(panel), 500);
 }
 
-engine::Sprite* PlayArea::add_level_button() { return add_sprite("level_screen_button.png", 60, 965, 0.8f); }
+engine::Sprite* PlayArea::add_level_button() { return add_sprite("level_button", "level_screen_button.png", 60, 965, 0.8f); }
 
 void PlayArea::leave_with_page_turn() {
-  play_effect("done.mp3");
+  play_sound_effect("done.mp3");
   engine::Director::instance().replaceScene(level_screen::createScene(),
                                             engine::Transition{engine::TransitionKind::PageTurnBackward, 2.0});
 }

@@ -40,17 +40,10 @@ void ScreenLayer::register_touch_listener() {
   addTouchListener(std::move(listener));
 }
 
-engine::Sprite* ScreenLayer::add_sprite(std::string_view file, float x, float y, float k, int z) {
+engine::Sprite* ScreenLayer::add_sprite(const char* name, std::string_view file, float x, float y, float k, int z) {
   auto sprite = engine::Sprite::create(file);
+  sprite->setName(name);
   sprite->setPosition(at(x, y));
   scale_by_layout(sprite.get(), k);
   return addChild(std::move(sprite), z);
-}
-
-void ScreenLayer::play_effect(std::string_view file) {
-  engine::Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-void ScreenLayer::play_effect_looping(std::string_view file) {
-  engine::Director::instance().audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
 }

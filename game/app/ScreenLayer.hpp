@@ -61,8 +61,9 @@ class ScreenLayer : public engine::Layer {
 
   // (X, Y) on the design canvas.
   engine::Vec2 at(float x, float y) const { return {scale_x * x, scale_y * y}; }
-  // A sprite at design (X, Y), scaled by k times the layout factors, added at z.
-  engine::Sprite* add_sprite(std::string_view file, float x, float y, float k = 1.0f, int z = 0);
+  // A sprite at design (X, Y), scaled by k times the layout factors, added at z and named after
+  // the member that keeps it (scene dumps show the name).
+  engine::Sprite* add_sprite(const char* name, std::string_view file, float x, float y, float k = 1.0f, int z = 0);
   void scale_by_layout(engine::Node* node, float k = 1.0f) const { node->setScale(k * scale_x, k * scale_y); }
 
   // Switches input dispatch off and schedules the screen's own callback that turns it on again.
@@ -72,8 +73,4 @@ class ScreenLayer : public engine::Layer {
     scheduleOnce(reenable, seconds);
   }
   static void unlock_input() { engine::Director::instance().eventDispatcher().setEnabled(true); }
-
-  // Plays a sound effect the one way the game plays them: no loop, pitch 1, pan 0, gain 1.
-  static void play_effect(std::string_view file);
-  static void play_effect_looping(std::string_view file);
 };

@@ -1,8 +1,8 @@
 #include "panels/Baby_setting_panel.hpp"
 
 #include "app/ScreenLayer.hpp"
+#include "app/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
-#include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
 
 std::unique_ptr<Baby_setting_panel> Baby_setting_panel::create() { return createInitialised<Baby_setting_panel>(); }
@@ -32,7 +32,7 @@ void Baby_setting_panel::panel_clicked(engine::Node* sender) {
       toggle_sound();
       break;
     case kShare:
-      engine::Director::instance().audio().playEffect("tap_sound.mp3", false, 1.0f, 0.0f, 1.0f);
+      play_sound_effect("tap_sound.mp3");
       pulse(share_item, {{0.5f, 0.2}, {1.0f, 0.2}});
       AdmobHelper::shareApp();
       break;

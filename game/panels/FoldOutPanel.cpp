@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GlobalState.hpp"
+#include "app/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 
@@ -11,8 +12,6 @@ using namespace engine::actions;
 namespace {
 
 engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
-
-void play_tap_sound() { audio().playEffect("tap_sound.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ int FoldOutPanel::begin_tap(engine::Node* sender) {
   const int tag = sender->tag();
   panel_desable(0);
   scheduleOnce(&FoldOutPanel::panel_enable, 1.0);
-  play_tap_sound();
+  play_sound_effect("tap_sound.mp3");
   return tag;
 }
 
@@ -123,7 +122,7 @@ void FoldOutPanel::toggle_sound() {
     audio().setEffectsVolume(1.0f);
     audio().setBackgroundMusicVolume(0.5f);
     // The tap sound of this tap started while the effects were silent.
-    play_tap_sound();
+    play_sound_effect("tap_sound.mp3");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/HelloWorld.hpp"
 
 #include "app/GlobalState.hpp"
+#include "app/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
@@ -22,21 +23,17 @@ bool HelloWorld::init() {
   }
   read_window_size();
   AdmobHelper::SHOW_CHARTBOOST_FULLSCREEN();
-  play_effect("prom night title.mp3");
+  play_sound_effect("prom night title.mp3");
 
   // The whole layer, its panel included, zooms in about the window's centre.
   setScale(2.0f);
   runAction(scaleTo(0.5, 1.0f));
 
-  background = add_sprite("main-screen-bg.png", 384, 512);
-  background->setName("background");
-  title = add_sprite("title.png", 526.765137f, 898.365417f, 0.75f);
-  title->setName("title");
+  background = add_sprite("background", "main-screen-bg.png", 384, 512);
+  title = add_sprite("title", "title.png", 526.765137f, 898.365417f, 0.75f);
   title->runAction(repeatForever(sequence(rotateTo(1.0, -6), rotateTo(1.0, 6))));
-  play_button = add_sprite("play-button.png", 447.894623f, 586.877014f);
-  play_button->setName("play_button");
-  video_button = add_sprite("video_ads.png", 690, 415);
-  video_button->setName("video_button");
+  play_button = add_sprite("play_button", "play-button.png", 447.894623f, 586.877014f);
+  video_button = add_sprite("video_button", "video_ads.png", 690, 415);
   video_button->runAction(repeatForever(sequence(scaleTo(1.0, 0.7f), scaleTo(1.0, 0.8f))));
 
   register_touch_listener();
@@ -46,12 +43,12 @@ bool HelloWorld::init() {
 bool HelloWorld::onTouchBegan(const engine::Touch& touch) {
   const engine::Vec2 p = touch.getLocation();
   if (play_button->boundingBox().containsPoint(p)) {
-    play_effect("play_btn.mp3");
+    play_sound_effect("play_btn.mp3");
     engine::Director::instance().replaceScene(level_screen::createScene(),
                                               engine::Transition{engine::TransitionKind::MoveInFromLeft, 1.0});
   }
   if (video_button->boundingBox().containsPoint(p)) {
-    play_effect("done.mp3");
+    play_sound_effect("done.mp3");
     AdmobHelper::showVideo();
     lock_input(&HelloWorld::set_touch_enable, 0.8);
     engine::logLine("Video_ad");

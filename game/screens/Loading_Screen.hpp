@@ -31,7 +31,4 @@ class Loading_Screen : public ScreenLayer {
   engine::Sprite* loading_sign = nullptr;
   engine::Sprite* boy = nullptr;
   engine::Sprite* girl = nullptr;
-
- private:
-  engine::Sprite* add_named(const char* name, const char* file, float x, float y);
 };

@@ -1,5 +1,6 @@
 #include "screens/level_screen.hpp"
 
+#include "app/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"
@@ -33,8 +34,7 @@ constexpr Burst kBursts[] = {
 
 engine::Sprite* level_screen::add_view(const char* name, const char* file, float x, float y, engine::Vec2 slideTo,
                                        double slide, double rock) {
-  engine::Sprite* view = add_sprite(file, x, y, 0.8f);
-  view->setName(name);
+  engine::Sprite* view = add_sprite(name, file, x, y, 0.8f);
   // Anchored at the top centre, so the rocking swings the cards like hanging signs.
   view->setAnchorPoint({0.5f, 1.0f});
   view->runAction(moveTo(slide, at(slideTo.x, slideTo.y)));
@@ -50,17 +50,14 @@ bool level_screen::init() {
   read_window_size();
   AdmobHelper::showAdFullScreen();
 
-  background = add_sprite("level_screen_bg.png", 384, 512);
-  background->setName("background");
+  background = add_sprite("background", "level_screen_bg.png", 384, 512);
   spa_view = add_view("spa_view", "spa_view.png", -170, 868.414612f, {170, 868.414612f}, 1.5, 1.0);
   makeup_view = add_view("makeup_view", "makeup_view.png", 2000, 868.414612f, {570, 868.414612f}, 1.5, 1.2);
   dressup_view =
       add_view("dressup_view", "dressup_view.png", 367.027466f, -477.057434f, {367.027466f, 477.057434f}, 1.0, 1.0);
-  home_button = add_sprite("home_button.png", 60, 960);
-  home_button->setName("home_button");
+  home_button = add_sprite("home_button", "home_button.png", 60, 960);
   home_button->runAction(repeatForever(sequence(scaleTo(0.8, 0.9f), scaleTo(0.8, 1.0f))));
-  video_button = add_sprite("video_ads.png", 690, 966, 0.8f);
-  video_button->setName("video_button");
+  video_button = add_sprite("video_button", "video_ads.png", 690, 966, 0.8f);
   video_button->runAction(repeatForever(sequence(scaleTo(1.0, 0.7f), scaleTo(1.0, 0.8f))));
 
   register_touch_listener();
@@ -69,7 +66,7 @@ bool level_screen::init() {
 
 void level_screen::choose(int area, engine::Sprite* chosen, void (level_screen::*replace)(float)) {
   selected_area = area;
-  play_effect("click.mp3");
+  play_sound_effect("click.mp3");
   chosen->runAction(moveTo(0.5, at(384, 700)));
   for (engine::Sprite* view : {spa_view, makeup_view, dressup_view}) {
     if (view != chosen) view->setPosition(kParked);
@@ -82,11 +79,11 @@ void level_screen::choose(int area, engine::Sprite* chosen, void (level_screen::
 bool level_screen::onTouchBegan(const engine::Touch& touch) {
   const engine::Vec2 p = touch.getLocation();
   if (home_button->boundingBox().containsPoint(p)) {
-    play_effect("click.mp3");
+    play_sound_effect("click.mp3");
     engine::Director::instance().replaceScene(HelloWorld::createScene());
   }
   if (video_button->boundingBox().containsPoint(p)) {
-    play_effect("done.mp3");
+    play_sound_effect("done.mp3");
     AdmobHelper::showVideo();
     lock_input(&level_screen::set_touch_enable, 0.8);
     engine::logLine("Video_ad");
