@@ -44,7 +44,6 @@ bool AudioEngine::ensureDevice() {
 
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
   report("music", file, 0.0, loop);
-  musicFile_ = std::string(file);
   musicStarted_ = true;
   if (!ensureDevice()) {
     return;
@@ -167,7 +166,6 @@ void AudioEngine::shutdown() {
   }
   device_ = Device::Unopened;
   musicStarted_ = false;
-  musicFile_.clear();
   musicVolume_ = 1.0f;
   effectsVolume_ = 1.0f;
 }

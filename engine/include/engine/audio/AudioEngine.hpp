@@ -51,7 +51,6 @@ class AudioEngine {
   Device device_ = Device::Unopened;
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;
-  std::string musicFile_;
   bool musicStarted_ = false;
   _Mix_Music* music_ = nullptr;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for files that failed
