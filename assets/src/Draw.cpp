@@ -128,22 +128,31 @@ void fillOutlined(cairo_t* cr, Rgb fill, double outlineWidth) {
   strokeOutline(cr, outlineWidth);
 }
 
-void fillVerticalPreserve(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha) {
+namespace {
+
+// Fills the current path with a vertical two-stop gradient; keeps the path if asked.
+void fillVertical(cairo_t* cr, Rgb top, double topAlpha, Rgb bottom, double bottomAlpha, double y0,
+                  double y1, bool keepPath) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, topAlpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottomAlpha);
   cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
+  if (keepPath) {
+    cairo_fill_preserve(cr);
+  } else {
+    cairo_fill(cr);
+  }
   cairo_pattern_destroy(p);
 }
 
+}  // namespace
+
+void fillVerticalPreserve(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha) {
+  fillVertical(cr, top, alpha, bottom, alpha, y0, y1, true);
+}
+
 void fillFade(cairo_t* cr, Rgb colour, double a0, double a1, double y0, double y1) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, a0);
-  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, a1);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillVertical(cr, colour, a0, colour, a1, y0, y1, false);
 }
 
 void fillGradientOutlined(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,

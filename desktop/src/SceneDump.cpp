@@ -10,18 +10,8 @@ namespace desktop {
 namespace {
 
 engine::Rect worldBox(const engine::Node& node) {
-  const engine::Affine toWorld = node.nodeToWorldTransform();
   const engine::Size s = node.contentSize();
-  const engine::Vec2 corners[4] = {toWorld.apply({0, 0}), toWorld.apply({s.width, 0}),
-                                   toWorld.apply({s.width, s.height}), toWorld.apply({0, s.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const auto& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return node.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
 }
 
 void walk(const engine::Node& node, int depth, const std::function<void(std::string_view)>& line) {

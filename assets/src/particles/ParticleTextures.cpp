@@ -1,5 +1,7 @@
 #include "particles/ParticleTextures.hpp"
 
+#include "Draw.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -126,12 +128,7 @@ void drawConfetti(cairo_t* cr, int width, int height) {
   const double s = std::fmin(width, height);
   const double w = s * 0.8, h = s * 0.42, r = s * 0.06;
   const double x = (s - w) / 2.0, y = (s - h) / 2.0;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2.0, 0.0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0.0, kPi / 2.0);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2.0, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
-  cairo_close_path(cr);
+  draw::roundedRectPath(cr, x, y, w, h, r);
   shadedFill(cr, s, 0.78);
   cairo_new_path(cr);
   // A fold line across the strip catches the light.
