@@ -2,12 +2,6 @@
 
 #include "engine/core/Log.hpp"
 
-namespace {
-// The design canvas every layout is written for.
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
-}  // namespace
-
 void ScreenLayer::onKeyReleased(engine::KeyCode key) {
   if (key != engine::KeyCode::Back) {
     return;
@@ -27,8 +21,8 @@ void ScreenLayer::onTouchEnded(const engine::Touch& touch) {
 
 void ScreenLayer::read_window_size() {
   win_size = engine::Director::instance().winSize();
-  scale_x = win_size.width / kDesignWidth;
-  scale_y = win_size.height / kDesignHeight;
+  scale_x = win_size.width / layout::kCanvasWidth;
+  scale_y = win_size.height / layout::kCanvasHeight;
 }
 
 void ScreenLayer::register_touch_listener() {
@@ -46,4 +40,22 @@ engine::Sprite* ScreenLayer::add_sprite(const char* name, std::string_view file,
   sprite->setPosition(at(x, y));
   scale_by_layout(sprite.get(), k);
   return addChild(std::move(sprite), z);
+}
+
+engine::Vec2 ScreenLayer::place_of(const layout::NodeRow& row) const {
+  return row.place == layout::Place::Raw ? engine::Vec2{row.at.x, row.at.y} : at(row.at.x, row.at.y);
+}
+
+engine::Sprite* ScreenLayer::add_row(const layout::NodeRow& row, const char* name) {
+  auto sprite = engine::Sprite::create(row.image ? row.image : "");
+  sprite->setName(name ? name : row.member);
+  sprite->setPosition(place_of(row));
+  sprite->setScale(row.k.x * scale_x, row.k.y * scale_y);
+  sprite->setAnchorPoint({row.anchor.x, row.anchor.y});
+  if (row.start == layout::Start::Hidden) {
+    sprite->setVisible(false);
+  } else if (row.start == layout::Start::Transparent) {
+    sprite->setOpacity(0);
+  }
+  return addChild(std::move(sprite), row.z);
 }

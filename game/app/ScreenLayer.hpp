@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "app/NodeTable.hpp"
 
 // The create idiom: allocate without throwing, initialise, and hand back only a screen whose
 // initialisation succeeded.
@@ -65,6 +66,11 @@ class ScreenLayer : public engine::Layer {
   // the member that keeps it (scene dumps show the name).
   engine::Sprite* add_sprite(const char* name, std::string_view file, float x, float y, float k = 1.0f, int z = 0);
   void scale_by_layout(engine::Node* node, float k = 1.0f) const { node->setScale(k * scale_x, k * scale_y); }
+  // The sprite of one layout row, placed, scaled, anchored, started as the row says and added at
+  // its z. The name overrides the row's member (arrays: "pimple_3").
+  engine::Sprite* add_row(const layout::NodeRow& row, const char* name = nullptr);
+  // Where a row's position lands on this screen: through the layout factors unless it is raw.
+  engine::Vec2 place_of(const layout::NodeRow& row) const;
 
   // Switches input dispatch off and schedules the screen's own callback that turns it on again.
   template <class T>
