@@ -1,0 +1,13 @@
+#include "app/AdPacing.hpp"
+
+#include "app/GlobalState.hpp"
+#include "bridge/AdmobHelper.hpp"
+
+void pace_full_screen_ad() {
+  // The check comes before the count, so the application that finds 30 asks before it counts.
+  if (FullScreen_ad == 30) {
+    FullScreen_ad = 0;
+    AdmobHelper::AppLovin_FullAd();
+  }
+  ++FullScreen_ad;
+}
