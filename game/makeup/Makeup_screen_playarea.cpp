@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/AdPacing.hpp"
 #include "app/GlobalState.hpp"
 #include "app/SoundEffects.hpp"
 #include "makeup/FaceLooks.hpp"
@@ -39,6 +40,9 @@ constexpr std::array<CategoryMembers, makeup::kCategories.size()> kCategoryMembe
 }};
 
 constexpr double kLockSeconds = 1.0;
+// Every burst goes off here, whatever was applied, above every sprite and under the panel.
+constexpr engine::Vec2 kBurstAt{358, 560};
+constexpr int kBurstZ = 5;
 
 }  // namespace
 
@@ -117,11 +121,14 @@ bool Makeup_screen_playarea::onTouchBegan(const engine::Touch& touch) {
 }
 
 void Makeup_screen_playarea::apply(std::size_t c, int k) {
+  pace_full_screen_ad();
   play_sound_effect("texture_change.mp3");
   makeup::apply_look(*sprite(makeup::kCategories[c].layer), makeup::kCategories[c], k);
   finel_particle(0.1f);
 }
 
-void Makeup_screen_playarea::finel_particle(float) {}
+void Makeup_screen_playarea::finel_particle(float) {
+  cheers.finel_particle(*this, &Makeup_screen_playarea::set_touch_enable, at(kBurstAt.x, kBurstAt.y), kBurstZ, burst);
+}
 
 void Makeup_screen_playarea::set_touch_enable(float) { unlock_input(); }

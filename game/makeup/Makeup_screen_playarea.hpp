@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 
+#include "app/Celebration.hpp"
 #include "app/ItemPanel.hpp"
 #include "app/PlayArea.hpp"
 #include "makeup/MakeupLayout.hpp"
@@ -77,7 +78,8 @@ class Makeup_screen_playarea : public PlayArea {
   Items lips_items{};
   Items blush_items{};
   engine::Sprite* level_button = nullptr;
-  // The latest burst still on the screen; null before the first and once it has finished.
+  // The latest burst: null before the first (or when its particle file did not load). Earlier
+  // bursts leave the screen once they have finished.
   engine::ParticleSystem* burst = nullptr;
 
  private:
@@ -92,4 +94,6 @@ class Makeup_screen_playarea : public PlayArea {
 
   // Opening and paging; it points at the flags, page_index and the sprites above.
   item_panel::ItemPanel panel;
+  // The bursts this screen added.
+  celebration::Celebration cheers;
 };

@@ -148,7 +148,7 @@ TEST_F(MakeupTest, ReleasingATouchWritesItsPlace) {
 }
 
 TEST_F(MakeupTest, ALockedScreenIgnoresItemsArrowsTheLevelButtonThePanelAndTheBackKey) {
-  for (bool afterApplying : {false}) {
+  for (bool afterApplying : {false, true}) {
     SCOPED_TRACE(afterApplying ? "after applying" : "after opening");
     s = open<Screen>();
     driver.tap(centre(s->lens_button));
