@@ -40,7 +40,31 @@ at 40 key back
 # The back key on level selection goes home to the title.
 at 42 key back
 at 43 shot 11-title-again.png
-at 43.5 quit
+
+# The makeup painted: play, the makeup view, then each category opened from the tool strip and
+# an item of it tapped in the item column (slots at x 715, y 925 to 465); openings and
+# applications lock input for 1 s.
+at 44 tap 447.89 586.88
+at 46 tap 570 700
+at 50 tap 150 200
+at 51.2 tap 715 695
+at 52.4 tap 390 230
+at 53.6 tap 715 580
+at 54.8 tap 650 180
+at 56 tap 715 810
+at 56.2 shot 12-makeup-eye-shadow.png
+# The strip's face B: lipstick, blush, and the eye brow from its second page.
+at 57.2 tap 735 310
+at 57.4 tap 380 230
+at 58.6 tap 715 465
+at 59.8 tap 650 180
+at 61 tap 715 695
+at 62.2 tap 150 200
+at 63.4 tap 725 375
+at 64.4 tap 715 810
+at 65.6 shot 13-makeup-painted.png
+at 66 key back
+at 66.5 quit
 )";
 }
 

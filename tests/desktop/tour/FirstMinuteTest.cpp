@@ -1,52 +1,16 @@
 // The first minute of play: the script's output lists the screens, their sounds and the host
 // calls in the order the screen flow gives them.
-#include <gtest/gtest.h>
+#include <algorithm>
 
-#include <fstream>
-#include <sstream>
+#include "ShippedScript.hpp"
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
-#include "desktop/HeadlessRunner.hpp"
-#include "desktop/Script.hpp"
-#include "engine/core/Files.hpp"
-#include "support/EngineTest.hpp"
+using tour::linesOf;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The printed lines of one kind, without their clock.
-std::vector<std::string> linesOf(const std::string& output, std::string_view kind) {
-  std::vector<std::string> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    const auto text = line.size() > 11 ? line.substr(11) : std::string();
-    if (text.rfind(kind, 0) == 0) out.push_back(text);
-  }
-  return out;
-}
-
-class FirstMinute : public ::testing::Test {
+class FirstMinute : public tour::ShippedScript {
  protected:
-  void SetUp() override {
-    const auto script = desktop::parseScript(readFile(QUILLABY_SCRIPT_DIR "/first-minute.txt"));
-    ASSERT_TRUE(script.ok()) << script.error->describe();
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    engine::Files::setWritableFolder(data.path());
-    resetGlobalState();
-    GameApplication app;
-    std::ostringstream out;
-    ASSERT_EQ(desktop::runHeadless(app, script.commands, {}, out), 0);
-    output = out.str();
-  }
-  testsupport::TempFolder data;
-  std::string output;
+  void SetUp() override { play("first-minute.txt"); }
 };
 
 }  // namespace
