@@ -1,5 +1,6 @@
 #include "makeup/Makeup_screen_playarea.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/AdPacing.hpp"
@@ -45,6 +46,10 @@ constexpr engine::Vec2 kBurstAt{358, 560};
 constexpr int kBurstZ = 5;
 
 }  // namespace
+
+Makeup_screen_playarea::~Makeup_screen_playarea() {
+  if (lock_pending) unlock_input();
+}
 
 bool Makeup_screen_playarea::init() {
   if (!Layer::init()) {
@@ -110,7 +115,7 @@ bool Makeup_screen_playarea::onTouchBegan(const engine::Touch& touch) {
   }
   panel.next_rule(p);
   panel.back_rule(p);
-  panel.open_rules(p, [this] { lock_input(&Makeup_screen_playarea::set_touch_enable, kLockSeconds); });
+  panel.open_rules(p, [this] { lock_for_a_second(); });
   for (std::size_t c = 0; c < makeup::kCategories.size(); ++c) {
     const Items& items = this->*kCategoryMembers[c].items;
     for (int k = 1; k <= makeup::kCategories[c].count; ++k) {
@@ -129,6 +134,15 @@ void Makeup_screen_playarea::apply(std::size_t c, int k) {
 
 void Makeup_screen_playarea::finel_particle(float) {
   cheers.finel_particle(*this, &Makeup_screen_playarea::set_touch_enable, at(kBurstAt.x, kBurstAt.y), kBurstZ, burst);
+  lock_pending = true;
 }
 
-void Makeup_screen_playarea::set_touch_enable(float) { unlock_input(); }
+void Makeup_screen_playarea::lock_for_a_second() {
+  lock_input(&Makeup_screen_playarea::set_touch_enable, kLockSeconds);
+  lock_pending = true;
+}
+
+void Makeup_screen_playarea::set_touch_enable(float) {
+  lock_pending = false;
+  unlock_input();
+}

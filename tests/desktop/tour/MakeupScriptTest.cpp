@@ -29,7 +29,9 @@ TEST_F(MakeupScript, PaintsEveryCategoryOfTheFace) {
                         R"(dump:     Sprite name="blush_layer" content="eye_blush_use_3.png")",
                     }));
   for (const std::string& line : linesOf(output, "dump: ")) {
-    if (line.find("_layer\"") != std::string::npos) EXPECT_NE(line.find("visible=1"), std::string::npos) << line;
+    if (line.find("_layer\"") != std::string::npos) {
+      EXPECT_NE(line.find("visible=1"), std::string::npos) << line;
+    }
   }
   EXPECT_TRUE(std::filesystem::exists(data.path() / "makeup-painted.png"));
 }

@@ -93,7 +93,9 @@ TEST_F(MakeupTest, TheAdvertisementComesWithTheApplicationThatFindsTheCounterAtT
     applyItem(4, 2);
     EXPECT_EQ(FullScreen_ad, c.after) << c.before;
     EXPECT_EQ(driver.count("host: AppLovin_FullAd missing"), c.ads) << c.before;
-    if (c.ads == 1) EXPECT_EQ(driver.lines("audio").front(), "audio: effect texture_change.mp3 loop=0") << "the ad first";
+    if (c.ads == 1) {
+      EXPECT_EQ(driver.lines("audio").front(), "audio: effect texture_change.mp3 loop=0") << "the ad comes first";
+    }
   }
 }
 
