@@ -1,7 +1,7 @@
 #include "app/GameApplication.hpp"
 
 #include "engine/app/Director.hpp"
-#include "screens/Loading_Screen.hpp"
+#include "app/SceneFlow.hpp"
 
 void GameApplication::initGLContextAttrs() {
   engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
@@ -22,7 +22,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   audio.setBackgroundMusicVolume(0.4f);
   audio.setEffectsVolume(1.0f);
 
-  director.runWithScene(Loading_Screen::createScene());
+  director.runWithScene(scene_flow::createScene(scene_flow::edge(scene_flow::Edge::Launch).to));
   return true;
 }
 

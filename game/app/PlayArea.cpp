@@ -1,12 +1,13 @@
 #include "app/PlayArea.hpp"
 
-#include "app/SoundEffects.hpp"
+#include "app/SceneFlow.hpp"
 #include "panels/Setting_Playarea.hpp"
-#include "screens/level_screen.hpp"
 
-void PlayArea::on_back_key() {
-  engine::Director::instance().replaceScene(level_screen::createScene());
-}
+using scene_flow::Edge;
+
+void PlayArea::on_back_key() { scene_flow::take(Edge::PlayAreaBackKey); }
+
+void PlayArea::leave_from_completion_popup() { scene_flow::take(Edge::PopupLevelItem); }
 
 Setting_Playarea* PlayArea::add_settings_panel(Setting_Playarea*& global) {
   auto panel = Setting_Playarea::create();
@@ -20,8 +21,4 @@ Setting_Playarea* PlayArea::add_settings_panel(Setting_Playarea*& global) {
 
 engine::Sprite* PlayArea::add_level_button() { return add_sprite("level_button", "level_screen_button.png", 60, 965, 0.8f); }
 
-void PlayArea::leave_with_page_turn() {
-  play_sound_effect("done.mp3");
-  engine::Director::instance().replaceScene(level_screen::createScene(),
-                                            engine::Transition{engine::TransitionKind::PageTurnBackward, 2.0});
-}
+void PlayArea::leave_with_page_turn() { scene_flow::take(Edge::PlayAreaLevelButton); }

@@ -1,5 +1,6 @@
-// What the three play areas share at this stage: their settings panel in the top-left corner,
-// the back key and the level button back to level selection, and the one-second input lock.
+// What the three play areas share: their settings panel in the top-left corner, the back key and
+// the level button back to level selection, the completion popup's way back, and the one-second
+// input lock.
 #pragma once
 
 #include "app/ScreenLayer.hpp"
@@ -10,6 +11,8 @@ class PlayArea : public ScreenLayer {
  public:
   // Back goes straight to level selection, without transition.
   void on_back_key() override;
+  // The level item of the dress-up's completion popup: "click.mp3", then level selection at once.
+  static void leave_from_completion_popup();
 
  protected:
   // Creates the play-area panel, stores it in the screen's global, places it at raw (10, -10)

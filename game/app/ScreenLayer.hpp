@@ -62,6 +62,7 @@ class ScreenLayer : public engine::Layer {
 
   // (X, Y) on the design canvas.
   engine::Vec2 at(float x, float y) const { return {scale_x * x, scale_y * y}; }
+  engine::Vec2 at(layout::Point p) const { return at(p.x, p.y); }
   // A sprite at design (X, Y), scaled by k times the layout factors, added at z and named after
   // the member that keeps it (scene dumps show the name).
   engine::Sprite* add_sprite(const char* name, std::string_view file, float x, float y, float k = 1.0f, int z = 0);

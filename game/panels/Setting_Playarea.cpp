@@ -1,9 +1,9 @@
 #include "panels/Setting_Playarea.hpp"
 
+#include "app/SceneFlow.hpp"
 #include "app/ScreenLayer.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
-#include "screens/level_screen.hpp"
 
 std::unique_ptr<Setting_Playarea> Setting_Playarea::create() { return createInitialised<Setting_Playarea>(); }
 
@@ -23,8 +23,9 @@ void Setting_Playarea::panel_clicked(engine::Node* sender) {
       fold_or_unfold(/*turnGear=*/true);
       break;
     case kSecond:
+      // The edge's sound is the tap sound begin_tap has played.
       pulse(level_item, {{0.9f, 0.2}, {1.0f, 0.2}});
-      scheduleOnce(&Setting_Playarea::goto_levelScreen, 0.5);
+      scheduleOnce(&Setting_Playarea::goto_levelScreen, scene_flow::edge(scene_flow::Edge::PanelLevelItem).delay);
       break;
     case kSound:
       toggle_sound();
@@ -44,4 +45,4 @@ void Setting_Playarea::panel_clicked(engine::Node* sender) {
   }
 }
 
-void Setting_Playarea::goto_levelScreen(float) { engine::Director::instance().replaceScene(level_screen::createScene()); }
+void Setting_Playarea::goto_levelScreen(float) { scene_flow::change(scene_flow::Edge::PanelLevelItem); }

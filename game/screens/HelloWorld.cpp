@@ -1,12 +1,13 @@
 #include "screens/HelloWorld.hpp"
 
 #include "app/GlobalState.hpp"
+#include "app/SceneFlow.hpp"
 #include "app/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "panels/Baby_setting_panel.hpp"
-#include "screens/level_screen.hpp"
+#include "screens/TitleLayout.hpp"
 
 using namespace engine::actions;
 
@@ -29,11 +30,11 @@ bool HelloWorld::init() {
   setScale(2.0f);
   runAction(scaleTo(0.5, 1.0f));
 
-  background = add_sprite("background", "main-screen-bg.png", 384, 512);
-  title = add_sprite("title", "title.png", 526.765137f, 898.365417f, 0.75f);
+  background = add_row(title_layout::kBackground);
+  title = add_row(title_layout::kTitle);
   title->runAction(repeatForever(sequence(rotateTo(1.0, -6), rotateTo(1.0, 6))));
-  play_button = add_sprite("play_button", "play-button.png", 447.894623f, 586.877014f);
-  video_button = add_sprite("video_button", "video_ads.png", 690, 415);
+  play_button = add_row(title_layout::kPlayButton);
+  video_button = add_row(title_layout::kVideoButton);
   video_button->runAction(repeatForever(sequence(scaleTo(1.0, 0.7f), scaleTo(1.0, 0.8f))));
 
   register_touch_listener();
@@ -43,9 +44,7 @@ bool HelloWorld::init() {
 bool HelloWorld::onTouchBegan(const engine::Touch& touch) {
   const engine::Vec2 p = touch.getLocation();
   if (play_button->boundingBox().containsPoint(p)) {
-    play_sound_effect("play_btn.mp3");
-    engine::Director::instance().replaceScene(level_screen::createScene(),
-                                              engine::Transition{engine::TransitionKind::MoveInFromLeft, 1.0});
+    scene_flow::take(scene_flow::Edge::TitlePlayButton);
   }
   if (video_button->boundingBox().containsPoint(p)) {
     play_sound_effect("done.mp3");

@@ -3,21 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneFlow.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
-#include "screens/HelloWorld.hpp"
+#include "screens/LoadingLayout.hpp"
 
 using namespace engine::actions;
-using engine::Vec2;
+namespace lay = loading_layout;
 
 namespace {
 
-std::vector<std::string> numbered(const char* prefix, int count, const char* suffix) {
+std::unique_ptr<engine::Action> frameLoop(const lay::FrameLoop& loop) {
   std::vector<std::string> files;
-  for (int i = 1; i <= count; ++i) {
-    files.push_back(prefix + std::to_string(i) + suffix);
+  for (int i = 1; i <= loop.frames; ++i) {
+    files.push_back(layout::numbered(loop.pattern, i));
   }
-  return files;
+  return repeatForever(animate(engine::Animation::fromFiles(files, loop.delay)));
 }
 
 }  // namespace
@@ -30,61 +31,58 @@ bool Loading_Screen::init() {
   setKeypadEnabled(true);
   read_window_size();
 
-  background = add_sprite("background", "Loading_Background.png", 384, 512);
+  background = add_row(lay::kBackground);
 
   // Each drift ends off one edge, jumps back unseen and shows again.
-  auto drift = [this](engine::Sprite* cloud, float x0, float y, float x1) {
-    cloud->runAction(repeatForever(sequence(moveTo(12.0, at(x1, y)), hide(), moveTo(0.1, at(x0, y)), show())));
-  };
-  cloud_1 = add_sprite("cloud_1", "Cloud-1.png", 1000, 680);
-  drift(cloud_1, 1000, 680, -200);
-  cloud_2 = add_sprite("cloud_2", "Cloud-2.png", -384, 830);
-  drift(cloud_2, -384, 830, 850);
-  cloud_3 = add_sprite("cloud_3", "Cloud-3.png", 1000, 950);
-  drift(cloud_3, 1000, 950, -200);
+  engine::Sprite** clouds[] = {&cloud_1, &cloud_2, &cloud_3};
+  for (std::size_t i = 0; i < lay::kClouds.size(); ++i) {
+    const lay::Drift& drift = lay::kClouds[i];
+    *clouds[i] = add_row(drift.row);
+    const layout::Point from = drift.row.at;
+    (*clouds[i])->runAction(repeatForever(sequence(moveTo(lay::kDriftSeconds, at({drift.to_x, from.y})), hide(),
+                                                   moveTo(0.1, at(from)), show())));
+  }
 
-  auto rock = [](engine::Sprite* tree, float first, float second) {
-    tree->setAnchorPoint({0.5f, 0.0f});
-    tree->runAction(repeatForever(sequence(rotateTo(1.0, first), rotateTo(1.0, second))));
-  };
-  tree_1 = add_sprite("tree_1", "Tree-1.png", 252.216034f, 208.498505f);
-  rock(tree_1, -2, 2);
-  tree_2 = add_sprite("tree_2", "Tree-2.png", 396.978241f, 235.454239f);
-  rock(tree_2, 2, -2);
-  tree_3 = add_sprite("tree_3", "Tree-3.png", 528.761841f, 233.45752f);
-  rock(tree_3, -2, 2);
+  engine::Sprite** trees[] = {&tree_1, &tree_2, &tree_3};
+  for (std::size_t i = 0; i < lay::kTrees.size(); ++i) {
+    const lay::Rock& rock = lay::kTrees[i];
+    *trees[i] = add_row(rock.row);
+    (*trees[i])->runAction(repeatForever(sequence(rotateTo(1.0, rock.first), rotateTo(1.0, rock.second))));
+  }
 
-  const auto birdFrames = numbered("Bird-", 5, ".png");
-  auto fly = [&](engine::Sprite* bird, Vec2 to, double seconds, Vec2 back) {
-    bird->runAction(repeatForever(sequence(moveTo(seconds, at(to.x, to.y)), hide(), moveTo(0.1, at(back.x, back.y)), show())));
-    bird->runAction(repeatForever(animate(engine::Animation::fromFiles(birdFrames, 0.2))));
-  };
-  bird_a = add_sprite("bird_a", "Bird-1.png", -30, 650.772095f);
-  fly(bird_a, {770, 940}, 5.0, {-210, 650});
-  bird_b = add_sprite("bird_b", "Bird-1.png", -120, 700.772095f);
-  fly(bird_b, {770, 740}, 5.5, {-30, 650});
-  bird_c = add_sprite("bird_c", "Bird-1.png", -210, 500.772095f);
-  fly(bird_c, {770, 840}, 6.0, {-120, 650});
+  engine::Sprite** birds[] = {&bird_a, &bird_b, &bird_c};
+  for (std::size_t i = 0; i < lay::kBirds.size(); ++i) {
+    const lay::Flight& flight = lay::kBirds[i];
+    *birds[i] = add_row(flight.row);
+    (*birds[i])->runAction(
+        repeatForever(sequence(moveTo(flight.seconds, at(flight.to)), hide(), moveTo(0.1, at(flight.back)), show())));
+    (*birds[i])->runAction(frameLoop(lay::kFlap));
+  }
 
-  loading_sign = add_sprite("loading_sign", "Loading-1.png", 384, 480);
-  scale_by_layout(loading_sign, 0.0f);
-  loading_sign->runAction(sequence(delay(3.0), scaleTo(3.0, 1.0f)));
-  loading_sign->runAction(repeatForever(animate(engine::Animation::fromFiles(numbered("Loading-", 4, ".png"), 0.5))));
+  loading_sign = add_row(lay::kLoadingSign);
+  loading_sign->runAction(sequence(delay(lay::kSignWait), scaleTo(lay::kSignGrowth, 1.0f)));
+  loading_sign->runAction(frameLoop(lay::kLoading));
 
-  boy = add_sprite("boy", "boy1.png", 800, 175.552643f);
-  boy->runAction(moveTo(2.0, at(642.574829f, 175.552643f)));
-  boy->runAction(repeatForever(animate(engine::Animation::fromFiles(numbered("boy", 10, ".png"), 0.5))));
+  boy = add_walker(lay::kBoy, lay::kBoyWalk);
+  girl = add_walker(lay::kGirl, lay::kGirlWalk);
 
-  girl = add_sprite("girl", "girl1.png", -200, 175.552643f);
-  girl->runAction(sequence(delay(2.0), moveTo(2.0, at(135.414459f, 175.552643f))));
-  girl->runAction(repeatForever(animate(engine::Animation::fromFiles(numbered("girl", 10, ".png"), 0.5))));
-
-  scheduleOnce(&Loading_Screen::Replace_scene, 10.0);
+  scheduleOnce(&Loading_Screen::Replace_scene, scene_flow::edge(scene_flow::Edge::LoadingTimeUp).delay);
   register_touch_listener();
   return true;
 }
 
-void Loading_Screen::Replace_scene(float) { engine::Director::instance().replaceScene(HelloWorld::createScene()); }
+engine::Sprite* Loading_Screen::add_walker(const lay::Walk& walk, const lay::FrameLoop& frames) {
+  engine::Sprite* walker = add_row(walk.row);
+  if (walk.wait > 0) {
+    walker->runAction(sequence(delay(walk.wait), moveTo(walk.seconds, at(walk.to))));
+  } else {
+    walker->runAction(moveTo(walk.seconds, at(walk.to)));
+  }
+  walker->runAction(frameLoop(frames));
+  return walker;
+}
+
+void Loading_Screen::Replace_scene(float) { scene_flow::change(scene_flow::Edge::LoadingTimeUp); }
 
 // The third tree follows the finger, still rocking, and stays where it is let go.
 void Loading_Screen::onTouchMoved(const engine::Touch& touch) { tree_3->setPosition(touch.getLocation()); }

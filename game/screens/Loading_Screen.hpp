@@ -7,6 +7,11 @@
 
 #include "app/ScreenLayer.hpp"
 
+namespace loading_layout {
+struct Walk;
+struct FrameLoop;
+}  // namespace loading_layout
+
 class Loading_Screen : public ScreenLayer {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Loading_Screen>(); }
@@ -31,4 +36,7 @@ class Loading_Screen : public ScreenLayer {
   engine::Sprite* loading_sign = nullptr;
   engine::Sprite* boy = nullptr;
   engine::Sprite* girl = nullptr;
+
+ private:
+  engine::Sprite* add_walker(const loading_layout::Walk& walk, const loading_layout::FrameLoop& frames);
 };

@@ -1,21 +1,18 @@
 #include "screens/level_screen.hpp"
 
+#include "app/SceneFlow.hpp"
 #include "app/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
-#include "dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "screens/LevelLayout.hpp"
 
 using namespace engine::actions;
+using scene_flow::Edge;
+namespace lay = level_layout;
 
 namespace {
-
-// Raw, far off the canvas: out of sight and out of reach.
-constexpr engine::Vec2 kParked{2000, 2000};
 
 struct Burst {
   const char* plist;
@@ -32,14 +29,11 @@ constexpr Burst kBursts[] = {
 
 }  // namespace
 
-engine::Sprite* level_screen::add_view(const char* name, const char* file, float x, float y, engine::Vec2 slideTo,
-                                       double slide, double rock) {
-  engine::Sprite* view = add_sprite(name, file, x, y, 0.8f);
-  // Anchored at the top centre, so the rocking swings the cards like hanging signs.
-  view->setAnchorPoint({0.5f, 1.0f});
-  view->runAction(moveTo(slide, at(slideTo.x, slideTo.y)));
-  view->runAction(repeatForever(sequence(rotateTo(rock, 5), rotateTo(rock, -5))));
-  return view;
+engine::Sprite* level_screen::add_view(const lay::View& view) {
+  engine::Sprite* sprite = add_row(view.row);
+  sprite->runAction(moveTo(view.slide, at(view.to)));
+  sprite->runAction(repeatForever(sequence(rotateTo(view.rock, 5), rotateTo(view.rock, -5))));
+  return sprite;
 }
 
 bool level_screen::init() {
@@ -50,37 +44,35 @@ bool level_screen::init() {
   read_window_size();
   AdmobHelper::showAdFullScreen();
 
-  background = add_sprite("background", "level_screen_bg.png", 384, 512);
-  spa_view = add_view("spa_view", "spa_view.png", -170, 868.414612f, {170, 868.414612f}, 1.5, 1.0);
-  makeup_view = add_view("makeup_view", "makeup_view.png", 2000, 868.414612f, {570, 868.414612f}, 1.5, 1.2);
-  dressup_view =
-      add_view("dressup_view", "dressup_view.png", 367.027466f, -477.057434f, {367.027466f, 477.057434f}, 1.0, 1.0);
-  home_button = add_sprite("home_button", "home_button.png", 60, 960);
+  background = add_row(lay::kBackground);
+  spa_view = add_view(lay::kSpaView);
+  makeup_view = add_view(lay::kMakeupView);
+  dressup_view = add_view(lay::kDressupView);
+  home_button = add_row(lay::kHomeButton);
   home_button->runAction(repeatForever(sequence(scaleTo(0.8, 0.9f), scaleTo(0.8, 1.0f))));
-  video_button = add_sprite("video_button", "video_ads.png", 690, 966, 0.8f);
+  video_button = add_row(lay::kVideoButton);
   video_button->runAction(repeatForever(sequence(scaleTo(1.0, 0.7f), scaleTo(1.0, 0.8f))));
 
   register_touch_listener();
   return true;
 }
 
-void level_screen::choose(int area, engine::Sprite* chosen, void (level_screen::*replace)(float)) {
+void level_screen::choose(int area, engine::Sprite* chosen, Edge edge, void (level_screen::*replace)(float)) {
   selected_area = area;
-  play_sound_effect("click.mp3");
-  chosen->runAction(moveTo(0.5, at(384, 700)));
+  scene_flow::trigger(edge);
+  chosen->runAction(moveTo(lay::kChooseSeconds, at(lay::kChosenRest)));
   for (engine::Sprite* view : {spa_view, makeup_view, dressup_view}) {
-    if (view != chosen) view->setPosition(kParked);
+    if (view != chosen) view->setPosition(lay::kParkedRaw.x, lay::kParkedRaw.y);
   }
   // A second touch on the chosen view keeps the first touch's deadlines.
   scheduleOnce(&level_screen::particle, 0.5);
-  scheduleOnce(replace, 2.5);
+  scheduleOnce(replace, scene_flow::edge(edge).delay);
 }
 
 bool level_screen::onTouchBegan(const engine::Touch& touch) {
   const engine::Vec2 p = touch.getLocation();
   if (home_button->boundingBox().containsPoint(p)) {
-    play_sound_effect("click.mp3");
-    engine::Director::instance().replaceScene(HelloWorld::createScene());
+    scene_flow::take(Edge::LevelHomeButton);
   }
   if (video_button->boundingBox().containsPoint(p)) {
     play_sound_effect("done.mp3");
@@ -90,13 +82,13 @@ bool level_screen::onTouchBegan(const engine::Touch& touch) {
   }
   // Each view rule parks the other two views before they are tested.
   if (spa_view->boundingBox().containsPoint(p)) {
-    choose(1, spa_view, &level_screen::spa_replace);
+    choose(1, spa_view, Edge::SpaView, &level_screen::spa_replace);
   }
   if (makeup_view->boundingBox().containsPoint(p)) {
-    choose(2, makeup_view, &level_screen::makeup_replace);
+    choose(2, makeup_view, Edge::MakeupView, &level_screen::makeup_replace);
   }
   if (dressup_view->boundingBox().containsPoint(p)) {
-    choose(3, dressup_view, &level_screen::dress_replace);
+    choose(3, dressup_view, Edge::DressupView, &level_screen::dress_replace);
   }
   return true;
 }
@@ -111,27 +103,18 @@ void level_screen::particle(float) {
       ->runAction(sequence(scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f), scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f)));
   burst = system.get();
   if (system) {
-    system->setPosition(at(384, 512));
+    system->setPosition(at(lay::kBurstAt));
     scale_by_layout(system.get());
-    addChild(std::move(system), 5);
+    addChild(std::move(system), lay::kBurstZ);
   }
 }
 
-void level_screen::spa_replace(float) {
-  engine::Director::instance().replaceScene(spa_screen_playarea::createScene(),
-                                            engine::Transition{engine::TransitionKind::FlipHorizontal, 1.0});
-}
+void level_screen::spa_replace(float) { scene_flow::change(Edge::SpaView); }
 
-void level_screen::makeup_replace(float) {
-  engine::Director::instance().replaceScene(Makeup_screen_playarea::createScene(),
-                                            engine::Transition{engine::TransitionKind::FlipVertical, 1.0});
-}
+void level_screen::makeup_replace(float) { scene_flow::change(Edge::MakeupView); }
 
-void level_screen::dress_replace(float) {
-  engine::Director::instance().replaceScene(Dressup_playarea::createScene(),
-                                            engine::Transition{engine::TransitionKind::VerticalBarWipe, 1.0});
-}
+void level_screen::dress_replace(float) { scene_flow::change(Edge::DressupView); }
 
-void level_screen::on_back_key() { engine::Director::instance().replaceScene(HelloWorld::createScene()); }
+void level_screen::on_back_key() { scene_flow::take(Edge::LevelBackKey); }
 
 void level_screen::set_touch_enable(float) { unlock_input(); }

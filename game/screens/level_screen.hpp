@@ -11,6 +11,12 @@
 namespace engine {
 class ParticleSystem;
 }
+namespace level_layout {
+struct View;
+}
+namespace scene_flow {
+enum class Edge;
+}
 
 class level_screen : public ScreenLayer {
  public:
@@ -38,7 +44,6 @@ class level_screen : public ScreenLayer {
   engine::ParticleSystem* burst = nullptr;
 
  private:
-  engine::Sprite* add_view(const char* name, const char* file, float x, float y, engine::Vec2 slideTo, double slide,
-                           double rock);
-  void choose(int area, engine::Sprite* chosen, void (level_screen::*replace)(float));
+  engine::Sprite* add_view(const level_layout::View& view);
+  void choose(int area, engine::Sprite* chosen, scene_flow::Edge edge, void (level_screen::*replace)(float));
 };

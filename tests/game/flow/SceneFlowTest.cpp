@@ -1,9 +1,13 @@
-// Every edge of the screen flow: from a screen, its trigger leads to a new screen, with a sound,
-// after a delay, by a transition.
+// Every edge of the flow table: from a screen, its trigger leads to the row's screen, with the
+// row's sound, after its delay, by its transition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <iterator>
 
+#include "app/SceneFlow.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "makeup/Makeup_screen_playarea.hpp"
 #include "panels/Setting_Playarea.hpp"
@@ -14,23 +18,21 @@
 #include "support/GameTest.hpp"
 
 using engine::KeyCode;
-using engine::Vec2;
+using scene_flow::Edge;
 using testsupport::GameTest;
 
 namespace {
 
-struct Edge {
+// How to fire one edge of the flow table from the screen it leaves; the sound, the delay and the
+// change it must lead to are the table's.
+struct Case {
   const char* name;
+  Edge edge;
   // Opens the screen the edge starts from and fires its trigger; the test's clock then runs on.
   std::function<void(GameTest&, engine::HeadlessDriver&)> trigger;
-  const char* sound;       // the effect the trigger plays, or null
-  double delay;            // from the trigger to the change
-  const char* sceneLine;   // the scene line of the change
 
-  friend void PrintTo(const Edge& edge, std::ostream* os) { *os << edge.name; }
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
-
-class Flow : public GameTest, public ::testing::WithParamInterface<Edge> {};
 
 // Opens a play area, unfolds its panel, waits out the panel's lock, then taps its level item.
 template <class T>
@@ -47,125 +49,115 @@ void tapPanelLevelItem(GameTest& test, engine::HeadlessDriver& driver) {
   driver.tap(GameTest::centre(panel->level_item));
 }
 
-}  // namespace
-
-TEST_P(Flow, LeadsToItsScreenWithItsSoundDelayAndTransition) {
-  const Edge& edge = GetParam();
-  edge.trigger(*this, driver);
-  const double triggeredAt = driver.clock();
-  if (edge.sound != nullptr) {
-    const auto sounds = since(triggeredAt, "audio: effect");
-    ASSERT_FALSE(sounds.empty()) << edge.name;
-    EXPECT_EQ(sounds.front(), std::string("audio: effect ") + edge.sound + " loop=0") << edge.name;
-  }
-  driver.advance(edge.delay + 0.2);
-  const auto scenes = since(triggeredAt, "scene");
-  ASSERT_EQ(scenes.size(), 1u) << edge.name;
-  EXPECT_EQ(scenes.front(), edge.sceneLine) << edge.name;
-  double changedAt = 0;
-  for (const auto& e : driver.events()) {
-    if (e.text == edge.sceneLine) changedAt = e.time;
-  }
-  EXPECT_NEAR(changedAt - triggeredAt, edge.delay, 1.5 / 60.0) << edge.name;
+// Opens a play area and touches its own level button during the lock a gear tap starts, when the
+// panel lets touches through to the screen.
+template <class T>
+void touchLevelButtonDuringThePanelLock(GameTest& test, engine::HeadlessDriver& driver) {
+  auto* s = test.template open<T>();
+  driver.tap(GameTest::centre(s->level_button));
+  driver.advance(0.3);
+  driver.touchDown(GameTest::centre(s->level_button));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, Flow,
-    ::testing::Values(
-        Edge{"loading screen after 10 s",
-             [](GameTest&, engine::HeadlessDriver& d) { d.frame(); },
-             nullptr, 10.0 - 1.0 / 60.0, "scene: HelloWorld immediate"},
-        Edge{"title play button",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               auto* s = game.open<HelloWorld>();
-               d.advance(0.6);
-               d.touchDown(GameTest::centre(s->play_button));
-             },
-             "play_btn.mp3", 0.0, "scene: level_screen move-in-left 1.0"},
-        Edge{"level selection home button",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               auto* s = game.open<level_screen>();
-               d.touchDown(GameTest::centre(s->home_button));
-             },
-             "click.mp3", 0.0, "scene: HelloWorld immediate"},
-        Edge{"level selection back key",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               game.open<level_screen>();
-               d.keyRelease(KeyCode::Back);
-             },
-             nullptr, 0.0, "scene: HelloWorld immediate"},
-        Edge{"spa view",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               auto* s = game.open<level_screen>();
-               d.advance(1.6);
-               d.touchDown(GameTest::centre(s->spa_view));
-             },
-             "click.mp3", 2.5, "scene: spa_screen_playarea flip-horizontal 1.0"},
-        Edge{"makeup view",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               auto* s = game.open<level_screen>();
-               d.advance(1.6);
-               d.touchDown(GameTest::centre(s->makeup_view));
-             },
-             "click.mp3", 2.5, "scene: Makeup_screen_playarea flip-vertical 1.0"},
-        Edge{"dress-up view",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               auto* s = game.open<level_screen>();
-               d.advance(1.6);
-               d.touchDown(GameTest::centre(s->dressup_view));
-             },
-             "click.mp3", 2.5, "scene: Dressup_playarea bar-wipe-vertical 1.0"},
-        Edge{"spa level button",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               // The panel's gear lies over the level button: its one-second lock lets the touch
-               // through to the screen.
-               auto* s = game.open<spa_screen_playarea>();
-               d.tap(GameTest::centre(s->level_button));
-               d.advance(0.3);
-               d.touchDown(GameTest::centre(s->level_button));
-             },
-             "done.mp3", 0.0, "scene: level_screen page-turn-backward 2.0"},
-        Edge{"makeup level button",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               // The panel's gear lies over the level button: its one-second lock lets the touch
-               // through to the screen.
-               auto* s = game.open<Makeup_screen_playarea>();
-               d.tap(GameTest::centre(s->level_button));
-               d.advance(0.3);
-               d.touchDown(GameTest::centre(s->level_button));
-             },
-             "done.mp3", 0.0, "scene: level_screen page-turn-backward 2.0"},
-        Edge{"spa back key",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               game.open<spa_screen_playarea>();
-               d.keyRelease(KeyCode::Back);
-             },
-             nullptr, 0.0, "scene: level_screen immediate"},
-        Edge{"makeup back key",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               game.open<Makeup_screen_playarea>();
-               d.keyRelease(KeyCode::Back);
-             },
-             nullptr, 0.0, "scene: level_screen immediate"},
-        Edge{"dress-up back key",
-             [](GameTest& game, engine::HeadlessDriver& d) {
-               game.open<Dressup_playarea>();
-               d.keyRelease(KeyCode::Back);
-             },
-             nullptr, 0.0, "scene: level_screen immediate"},
-        Edge{"spa panel level item", &tapPanelLevelItem<spa_screen_playarea>, "tap_sound.mp3", 0.5,
-             "scene: level_screen immediate"},
-        Edge{"makeup panel level item", &tapPanelLevelItem<Makeup_screen_playarea>, "tap_sound.mp3", 0.5,
-             "scene: level_screen immediate"},
-        Edge{"dress-up panel level item", &tapPanelLevelItem<Dressup_playarea>, "tap_sound.mp3", 0.5,
-             "scene: level_screen immediate"}),
-    [](const ::testing::TestParamInfo<Edge>& edgeInfo) {
-      std::string name = edgeInfo.param.name;
-      for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      }
-      return name;
-    });
+template <class T>
+void pressBackOn(GameTest& test, engine::HeadlessDriver& driver) {
+  test.template open<T>();
+  driver.keyRelease(KeyCode::Back);
+}
+
+// Opens level selection, lets the views slide in, then touches one.
+template <engine::Sprite* level_screen::*view>
+void touchView(GameTest& test, engine::HeadlessDriver& driver) {
+  auto* s = test.template open<level_screen>();
+  driver.advance(1.6);
+  driver.touchDown(GameTest::centre(s->*view));
+}
+
+const Case kCases[] = {
+    // The launch happened as the test began.
+    {"launch", Edge::Launch, [](GameTest&, engine::HeadlessDriver&) {}},
+    {"loading screen's timer", Edge::LoadingTimeUp, [](GameTest&, engine::HeadlessDriver& d) { d.clearEvents(); }},
+    {"title play button", Edge::TitlePlayButton,
+     [](GameTest& game, engine::HeadlessDriver& d) {
+       auto* s = game.open<HelloWorld>();
+       d.advance(0.6);
+       d.touchDown(GameTest::centre(s->play_button));
+     }},
+    {"level selection home button", Edge::LevelHomeButton,
+     [](GameTest& game, engine::HeadlessDriver& d) {
+       auto* s = game.open<level_screen>();
+       d.touchDown(GameTest::centre(s->home_button));
+     }},
+    {"level selection back key", Edge::LevelBackKey, &pressBackOn<level_screen>},
+    {"spa view", Edge::SpaView, &touchView<&level_screen::spa_view>},
+    {"makeup view", Edge::MakeupView, &touchView<&level_screen::makeup_view>},
+    {"dress-up view", Edge::DressupView, &touchView<&level_screen::dressup_view>},
+    {"spa level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<spa_screen_playarea>},
+    {"makeup level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<Makeup_screen_playarea>},
+    {"spa back key", Edge::PlayAreaBackKey, &pressBackOn<spa_screen_playarea>},
+    {"makeup back key", Edge::PlayAreaBackKey, &pressBackOn<Makeup_screen_playarea>},
+    {"dress-up back key", Edge::PlayAreaBackKey, &pressBackOn<Dressup_playarea>},
+    {"spa panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<spa_screen_playarea>},
+    {"makeup panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Makeup_screen_playarea>},
+    {"dress-up panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Dressup_playarea>},
+    {"dress-up popup level item", Edge::PopupLevelItem,
+     [](GameTest& game, engine::HeadlessDriver&) {
+       game.open<Dressup_playarea>();
+       PlayArea::leave_from_completion_popup();
+     }},
+};
+
+// The line the runner prints for the edge's change of scene.
+std::string sceneLine(const scene_flow::FlowEdge& edge) {
+  std::string line = std::string("scene: ") + scene_flow::screenName(edge.to);
+  if (!edge.transition) return line + " immediate";
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, " %.1f", edge.transition->seconds);
+  return line + " " + engine::transitionName(edge.transition->kind) + seconds;
+}
+
+class Flow : public GameTest, public ::testing::WithParamInterface<Case> {};
+
+}  // namespace
+
+TEST_P(Flow, LeadsToTheTablesScreenWithItsSoundDelayAndTransition) {
+  const Case& c = GetParam();
+  const scene_flow::FlowEdge& edge = scene_flow::edge(c.edge);
+  c.trigger(*this, driver);
+  const double firedAt = driver.clock();
+  if (edge.sound != nullptr) {
+    const auto sounds = since(firedAt, "audio: effect ");
+    ASSERT_FALSE(sounds.empty()) << c.name;
+    EXPECT_EQ(sounds.front(), std::string("audio: effect ") + edge.sound + " loop=0") << c.name;
+  }
+  driver.advance(edge.delay + 0.2);
+  const auto scenes = since(firedAt, "scene");
+  ASSERT_EQ(scenes.size(), 1u) << c.name;
+  EXPECT_EQ(scenes.front(), sceneLine(edge)) << c.name;
+  double changedAt = 0;
+  for (const auto& e : driver.events()) {
+    if (e.text == scenes.front()) changedAt = e.time;
+  }
+  EXPECT_NEAR(changedAt - firedAt, edge.delay, 1.5 / 60.0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, Flow, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
+
+TEST(FlowTable, EveryEdgeIsOneRowInItsOwnPlaceAndHasACase) {
+  const auto edges = scene_flow::edges();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    EXPECT_EQ(edges[i].edge, static_cast<Edge>(i)) << "row " << i;
+    const bool covered =
+        std::any_of(std::begin(kCases), std::end(kCases), [&](const Case& c) { return c.edge == edges[i].edge; });
+    EXPECT_TRUE(covered) << edges[i].from << ": " << edges[i].trigger;
+  }
+}
 
 TEST_F(GameTest, LaunchStartsTheMusicAndRunsTheLoadingScreenFirst) {
   EXPECT_EQ(driver.lines("audio: music"), (std::vector<std::string>{"audio: music prom_bg.mp3 loop=1",

@@ -1,0 +1,96 @@
+#include "app/SceneFlow.hpp"
+
+#include <cstddef>
+
+#include "app/SoundEffects.hpp"
+#include "dressup/Dressup_playarea.hpp"
+#include "makeup/Makeup_screen_playarea.hpp"
+#include "screens/HelloWorld.hpp"
+#include "screens/Loading_Screen.hpp"
+#include "screens/level_screen.hpp"
+#include "spa/spa_screen_playarea.hpp"
+
+namespace scene_flow {
+
+namespace {
+
+using engine::Transition;
+using engine::TransitionKind;
+
+constexpr const char* kPlayAreas = "spa_screen_playarea, Makeup_screen_playarea, Dressup_playarea";
+
+constexpr FlowEdge kEdges[] = {
+    {Edge::Launch, "launch", "launching has finished", nullptr, 0.0, Screen::Loading_Screen, std::nullopt},
+    {Edge::LoadingTimeUp, "Loading_Screen", "one-shot Replace_scene scheduled at creation", nullptr, 10.0,
+     Screen::HelloWorld, std::nullopt},
+    {Edge::TitlePlayButton, "HelloWorld", "touch-down on the play button", "play_btn.mp3", 0.0, Screen::level_screen,
+     Transition{TransitionKind::MoveInFromLeft, 1.0}},
+    {Edge::LevelHomeButton, "level_screen", "touch-down on the home button", "click.mp3", 0.0, Screen::HelloWorld,
+     std::nullopt},
+    {Edge::LevelBackKey, "level_screen", "back key", nullptr, 0.0, Screen::HelloWorld, std::nullopt},
+    {Edge::SpaView, "level_screen", "touch-down on the spa view", "click.mp3", 2.5, Screen::spa_screen_playarea,
+     Transition{TransitionKind::FlipHorizontal, 1.0}},
+    {Edge::MakeupView, "level_screen", "touch-down on the makeup view", "click.mp3", 2.5,
+     Screen::Makeup_screen_playarea, Transition{TransitionKind::FlipVertical, 1.0}},
+    {Edge::DressupView, "level_screen", "touch-down on the dress-up view", "click.mp3", 2.5, Screen::Dressup_playarea,
+     Transition{TransitionKind::VerticalBarWipe, 1.0}},
+    {Edge::PlayAreaLevelButton, "spa_screen_playarea, Makeup_screen_playarea", "touch-down on its level button",
+     "done.mp3", 0.0, Screen::level_screen, Transition{TransitionKind::PageTurnBackward, 2.0}},
+    {Edge::PlayAreaBackKey, kPlayAreas, "back key", nullptr, 0.0, Screen::level_screen, std::nullopt},
+    // The sound is the tap sound the panel plays for every one of its buttons.
+    {Edge::PanelLevelItem, kPlayAreas, "level item of the settings panel", "tap_sound.mp3", 0.5,
+     Screen::level_screen, std::nullopt},
+    {Edge::PopupLevelItem, "Dressup_playarea", "level item of the completion popup", "click.mp3", 0.0,
+     Screen::level_screen, std::nullopt},
+};
+
+struct ScreenRow {
+  const char* name;
+  std::unique_ptr<engine::Scene> (*create)();
+};
+
+// Indexed by Screen.
+const ScreenRow kScreens[] = {
+    {"Loading_Screen", &Loading_Screen::createScene},
+    {"HelloWorld", &HelloWorld::createScene},
+    {"level_screen", &level_screen::createScene},
+    {"spa_screen_playarea", &spa_screen_playarea::createScene},
+    {"Makeup_screen_playarea", &Makeup_screen_playarea::createScene},
+    {"Dressup_playarea", &Dressup_playarea::createScene},
+};
+
+constexpr bool inEdgeOrder() {
+  for (std::size_t i = 0; i < std::size(kEdges); ++i) {
+    if (kEdges[i].edge != static_cast<Edge>(i)) return false;
+  }
+  return true;
+}
+static_assert(inEdgeOrder(), "kEdges is indexed by Edge");
+
+}  // namespace
+
+std::span<const FlowEdge> edges() { return kEdges; }
+
+const FlowEdge& edge(Edge name) { return kEdges[static_cast<std::size_t>(name)]; }
+
+const char* screenName(Screen screen) { return kScreens[static_cast<std::size_t>(screen)].name; }
+
+std::unique_ptr<engine::Scene> createScene(Screen screen) { return kScreens[static_cast<std::size_t>(screen)].create(); }
+
+void trigger(Edge name) {
+  if (const char* sound = edge(name).sound) {
+    play_sound_effect(sound);
+  }
+}
+
+void change(Edge name) {
+  const FlowEdge& row = edge(name);
+  engine::Director::instance().replaceScene(createScene(row.to), row.transition);
+}
+
+void take(Edge name) {
+  trigger(name);
+  change(name);
+}
+
+}  // namespace scene_flow
