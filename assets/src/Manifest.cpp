@@ -2,8 +2,10 @@
 // spells them (typos and spaces included); numbered families are expanded with numbered().
 #include "Manifest.hpp"
 
-#include <cstdio>
 #include <set>
+
+#include "app/NodeTable.hpp"
+#include "screens/LoadingLayout.hpp"
 
 namespace assetgen {
 
@@ -13,7 +15,7 @@ void add(std::vector<std::string>& out, std::initializer_list<const char*> names
   for (const char* n : names) out.emplace_back(n);
 }
 
-void addNumbered(std::vector<std::string>& out, std::string_view pattern, int first, int last) {
+void addNumbered(std::vector<std::string>& out, const char* pattern, int first, int last) {
   for (auto& n : numbered(pattern, first, last)) out.push_back(std::move(n));
 }
 
@@ -27,10 +29,10 @@ std::vector<std::string> build() {
   add(all, {"Loading_Background.png"});
   addNumbered(all, "Cloud-%d.png", 1, 3);
   addNumbered(all, "Tree-%d.png", 1, 3);
-  addNumbered(all, "Bird-%d.png", 1, 5);
-  addNumbered(all, "Loading-%d.png", 1, 4);
-  addNumbered(all, "boy%d.png", 1, 10);
-  addNumbered(all, "girl%d.png", 1, 10);
+  for (const auto* loop : {&loading_layout::kFlap, &loading_layout::kLoading, &loading_layout::kBoyWalk,
+                           &loading_layout::kGirlWalk}) {
+    addNumbered(all, loop->pattern, 1, loop->frames);
+  }
 
   // Title screen.
   add(all, {"main-screen-bg.png", "title.png", "play-button.png", "video_ads.png",
@@ -61,6 +63,8 @@ std::vector<std::string> build() {
             "cucumber_panal.png", "cream_panal.png", "cream_2_panal.png", "powder_panal.png",
             "final_touch_panal.png"});
   add(all, {"shower_particle.plist", "steam.plist", "eyebrow.plist", "attrection_star.plist"});
+  // The shower spray's drop, named by its particle file rather than embedded in it.
+  add(all, {"particle_droplet.png"});
   add(all, {"Cream_playing.mp3", "shower.mp3", "towel_playing.mp3", "steam_playing.mp3",
             "ohwow.mp3", "cool.mp3", "nice1.mp3", "ohono.mp3", "Particle_sound.mp3"});
 
@@ -126,19 +130,9 @@ AssetKind kindOf(std::string_view name) {
   return AssetKind::Image;
 }
 
-std::vector<std::string> numbered(std::string_view pattern, int first, int last) {
+std::vector<std::string> numbered(const char* pattern, int first, int last) {
   std::vector<std::string> out;
-  const auto at = pattern.find("%d");
-  for (int i = first; i <= last; ++i) {
-    if (at == std::string_view::npos) {
-      out.emplace_back(pattern);
-      continue;
-    }
-    std::string name(pattern.substr(0, at));
-    name += std::to_string(i);
-    name += pattern.substr(at + 2);
-    out.push_back(std::move(name));
-  }
+  for (int i = first; i <= last; ++i) out.push_back(layout::numbered(pattern, i));
   return out;
 }
 

@@ -14,9 +14,9 @@ enum class AssetKind { Image, ParticleSystem, Sound };
 // The kind of a file, from its extension (.png, .plist, .mp3/.wav).
 AssetKind kindOf(std::string_view name);
 
-// Expands a pattern with one %d, counting first..last in decimal without leading zeros:
+// The names of a numbered family, first..last, each as the game spells it (layout::numbered):
 // numbered("lens_use_%d.png", 1, 3) is lens_use_1.png, lens_use_2.png, lens_use_3.png.
-std::vector<std::string> numbered(std::string_view pattern, int first, int last);
+std::vector<std::string> numbered(const char* pattern, int first, int last);
 
 // Every file name the game names, each once, in a fixed order.
 const std::vector<std::string>& manifest();

@@ -232,38 +232,39 @@ void drawBlushCompact(cairo_t* cr, double cx, double cy, double s, const BlushSt
 
 void registerIcons(Registry& registry) {
   for (size_t i = 0; i < kLensStyles.size(); ++i) {
-    registry.image(numberedName("lens_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(layout::numbered("lens_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
+                   [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kSky);
       drawOpenEye(cr, 48, 50, 0.68, kLensStyles[i], kLashStyles[0]);
     });
   }
   for (size_t i = 0; i < kLashStyles.size(); ++i) {
-    registry.image(numberedName("eye_lash_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(layout::numbered("eye_lash_panal_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kLilac);
       drawOpenEye(cr, 44, 56, 0.62, kLensStyles[0], kLashStyles[i]);
     });
   }
   for (size_t i = 0; i < kShadowStyles.size(); ++i) {
-    registry.image(numberedName("eye_shadow_panel_%d.png", i), kIcon, kIcon,
+    registry.image(layout::numbered("eye_shadow_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
                    [i](cairo_t* cr, int, int) {
                      itemTile(cr, style::kPeach);
                      drawPalette(cr, 48, 48, 1.0, kShadowStyles[i]);
                    });
   }
   for (size_t i = 0; i < kBrowStyles.size(); ++i) {
-    registry.image(numberedName("eye_brow_panal_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(layout::numbered("eye_brow_panal_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kSkin);
       drawBrowIcon(cr, 47, 36, 0.68, kBrowStyles[i]);
     });
   }
   for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    registry.image(numberedName("lips_panel_%d.png", i), kIcon, kIcon, [i](cairo_t* cr, int, int) {
+    registry.image(layout::numbered("lips_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
       itemTile(cr, style::kPink);
       drawLipstick(cr, 48, 52, 0.95, kLipStyles[i]);
     });
   }
   for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    registry.image(numberedName("eye_blush_panel_%d.png", i), kIcon, kIcon,
+    registry.image(layout::numbered("eye_blush_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
                    [i](cairo_t* cr, int, int) {
                      itemTile(cr, style::kRose);
                      drawBlushCompact(cr, 46, 46, 0.95, kBlushStyles[i]);

@@ -14,7 +14,7 @@ template <typename Style, size_t N, typename Draw>
 void bothEyes(Registry& registry, const char* pattern, const Placement& placement,
               const std::array<Style, N>& styles, Draw draw) {
   for (size_t i = 0; i < N; ++i) {
-    sceneImage(registry, numberedName(pattern, i), placement, [&styles, i, draw](cairo_t* cr) {
+    sceneImage(registry, layout::numbered(pattern, static_cast<int>(i + 1)), placement, [&styles, i, draw](cairo_t* cr) {
       for (const Eye* eye : eyesOf(makeupFace())) draw(cr, *eye, styles[i]);
     });
   }
@@ -27,11 +27,11 @@ void registerLooks(Registry& registry) {
   bothEyes(registry, "eye_shadow_use_%d.png", makeup::kShadow, kShadowStyles, &drawEyeShadow);
   bothEyes(registry, "eye_brow_use_%d.png", makeup::kBrows, kBrowStyles, &drawBrow);
   for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    sceneImage(registry, numberedName("lips_use_%d.png", i), makeup::kLips,
+    sceneImage(registry, layout::numbered("lips_use_%d.png", static_cast<int>(i + 1)), makeup::kLips,
                [&face, i](cairo_t* cr) { drawLips(cr, face.mouth, kLipStyles[i]); });
   }
   for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    sceneImage(registry, numberedName("eye_blush_use_%d.png", i), makeup::kBlush,
+    sceneImage(registry, layout::numbered("eye_blush_use_%d.png", static_cast<int>(i + 1)), makeup::kBlush,
                [&face, i](cairo_t* cr) {
                  drawBlush(cr, face.leftCheek, -1.0, kBlushStyles[i]);
                  drawBlush(cr, face.rightCheek, 1.0, kBlushStyles[i]);

@@ -2,22 +2,15 @@
 // where it belongs on the 768 x 1024 canvas, and the placement turns that into the image.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "../Registry.hpp"
 #include "FaceGeometry.hpp"
+#include "app/NodeTable.hpp"
 
 namespace assetgen::face {
-
-// The file name of look or item number index + 1, from a pattern such as "lens_use_%d.png".
-inline std::string numberedName(const char* pattern, size_t index) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, static_cast<int>(index + 1));
-  return name;
-}
 
 inline void sceneImage(Registry& registry, std::string name, const Placement& placement,
                        std::function<void(cairo_t*)> draw) {

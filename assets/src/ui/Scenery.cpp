@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Registry.hpp"
+#include "screens/LoadingLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {
@@ -315,12 +316,14 @@ void registerScenery(Registry& reg) {
   reg.image("Tree-2.png", 170, 300, [](cairo_t* cr, int w, int h) { tree(cr, w, h, 2); });
   reg.image("Tree-3.png", 160, 270, [](cairo_t* cr, int w, int h) { tree(cr, w, h, 3); });
 
-  for (int i = 1; i <= 5; ++i) {
-    reg.image("Bird-" + std::to_string(i) + ".png", 96, 80,
+  const loading_layout::FrameLoop& flap = loading_layout::kFlap;
+  for (int i = 1; i <= flap.frames; ++i) {
+    reg.image(layout::numbered(flap.pattern, i), 96, 80,
               [i](cairo_t* cr, int w, int h) { bird(cr, w, h, i - 1); });
   }
-  for (int i = 1; i <= 4; ++i) {
-    reg.image("Loading-" + std::to_string(i) + ".png", 420, 170,
+  const loading_layout::FrameLoop& sign = loading_layout::kLoading;
+  for (int i = 1; i <= sign.frames; ++i) {
+    reg.image(layout::numbered(sign.pattern, i), 420, 170,
               [i](cairo_t* cr, int w, int h) { loadingSign(cr, w, h, i); });
   }
 

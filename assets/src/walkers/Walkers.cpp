@@ -5,6 +5,7 @@
 #include "Draw.hpp"
 #include "Registry.hpp"
 #include "Style.hpp"
+#include "screens/LoadingLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,9 @@ namespace {
 using style::Rgb;
 
 constexpr int kFrameW = 180, kFrameH = 260;
-constexpr int kFrames = 10;
+// One cycle of the walk, as many frames as the screen's loops show.
+constexpr int kFrames = loading_layout::kBoyWalk.frames;
+static_assert(loading_layout::kGirlWalk.frames == kFrames, "both walkers share one cycle");
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGround = 252;  // soles, canvas y
 constexpr double kThigh = 42, kShin = 42;
@@ -218,12 +221,13 @@ void registerWalkers(Registry& r) {
   const Look girl{true, style::kPink, style::kPink, style::kRose, Rgb{0.95, 0.76, 0.42}};
   for (int i = 1; i <= kFrames; ++i) {
     // The boy walks left: he is drawn facing right and mirrored.
-    r.image("boy" + std::to_string(i) + ".png", kFrameW, kFrameH, [boy, i](cairo_t* cr, int w, int) {
-      cairo_translate(cr, w, 0);
-      cairo_scale(cr, -1, 1);
-      walker(cr, boy, i - 1);
-    });
-    r.image("girl" + std::to_string(i) + ".png", kFrameW, kFrameH,
+    r.image(layout::numbered(loading_layout::kBoyWalk.pattern, i), kFrameW, kFrameH,
+            [boy, i](cairo_t* cr, int w, int) {
+              cairo_translate(cr, w, 0);
+              cairo_scale(cr, -1, 1);
+              walker(cr, boy, i - 1);
+            });
+    r.image(layout::numbered(loading_layout::kGirlWalk.pattern, i), kFrameW, kFrameH,
             [girl, i](cairo_t* cr, int, int) { walker(cr, girl, i - 1); });
   }
 }
