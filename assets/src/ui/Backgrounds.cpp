@@ -6,13 +6,23 @@
 #include <cstdint>
 
 #include "Registry.hpp"
+#include "screens/LevelLayout.hpp"
+#include "screens/LoadingLayout.hpp"
+#include "screens/TitleLayout.hpp"
 #include "ui/UiArt.hpp"
+#include "walkers/WalkerFrame.hpp"
 
 namespace assetgen::ui {
 namespace {
 
 using style::Rgb;
 constexpr double kPi = 3.14159265358979323846;
+
+// A design point of the game's layout (y up) as a point of this full-screen picture (y down).
+struct Spot {
+  double x, y;
+};
+Spot onCanvas(layout::Point p) { return {p.x, layout::kCanvasHeight - p.y}; }
 
 // A small fixed-seed generator (xorshift), for scattering flowers and sparkles reproducibly.
 class Scatter {
@@ -151,10 +161,16 @@ void curtain(cairo_t* cr, int w, int side, Rgb colour, double length) {
   cairo_restore(cr);
 }
 
+// How far a garland's rope hangs below its ends at x, on a canvas w wide.
+double ropeSag(double x, int w, double sag) { return sag * std::sin(x / w * kPi); }
+
+// The height of a garland's ends for its rope to pass through `spot`.
+double garlandThrough(Spot spot, int w, double sag) { return spot.y - ropeSag(spot.x, w, sag); }
+
 void bunting(cairo_t* cr, int w, double y, double sag, int flags, std::uint32_t seed) {
   static const Rgb colours[] = {style::kButtonPink, style::kLemon, style::kMint, style::kSky,
                                 style::kLilac, style::kPeach};
-  auto ropeY = [&](double x) { return y + sag * std::sin(x / w * kPi); };
+  auto ropeY = [&](double x) { return y + ropeSag(x, w, sag); };
   cairo_move_to(cr, 0, y);
   for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, ropeY(x));
   style::setColor(cr, style::kOutline);
@@ -234,17 +250,18 @@ void loadingBackground(cairo_t* cr, int w, int h) {
   for (int i = 0; i < 5; ++i) cloudPuff(cr, rnd.range(60, 720), rnd.range(380, 560), rnd.range(28, 50), 0.6);
   hills(cr, w, h, 700, 40, 1.3, 0.6, draw::lighter(style::kMint, 0.45), style::kMint, false);
   hills(cr, w, h, 770, 28, 1.8, 2.0, draw::lighter(style::kGrass, 0.3), style::kGrass, true);
-  // The walkers' path along the bottom.
+  // The walkers' path along the bottom, under the soles of the boy and the girl.
+  const double sole = onCanvas(loading_layout::kBoy.row.at).y - walkers::kFrameH / 2.0 + walkers::kGround;
   cairo_new_path(cr);
-  cairo_move_to(cr, -10, 880);
-  cairo_curve_to(cr, 200, 860, 520, 900, w + 10, 870);
-  cairo_line_to(cr, w + 10, 985);
-  cairo_curve_to(cr, 520, 1010, 220, 970, -10, 990);
+  cairo_move_to(cr, -10, sole - 90);
+  cairo_curve_to(cr, 200, sole - 110, 520, sole - 70, w + 10, sole - 100);
+  cairo_line_to(cr, w + 10, sole + 15);
+  cairo_curve_to(cr, 520, sole + 40, 220, sole, -10, sole + 20);
   cairo_close_path(cr);
-  draw::fillVerticalPreserve(cr, draw::lighter(style::kPeach, 0.35), style::kPeach, 860, 1000);
+  draw::fillVerticalPreserve(cr, draw::lighter(style::kPeach, 0.35), style::kPeach, sole - 110, sole + 30);
   draw::strokeOutline(cr, 3);
   for (int i = 0; i < 12; ++i) {
-    draw::ellipsePath(cr, rnd.range(20, 750), rnd.range(900, 960), rnd.range(6, 12), rnd.range(3, 5));
+    draw::ellipsePath(cr, rnd.range(20, 750), rnd.range(sole - 70, sole - 10), rnd.range(6, 12), rnd.range(3, 5));
     style::setColor(cr, draw::darker(style::kPeach, 0.15), 0.6);
     cairo_fill(cr);
   }
@@ -262,7 +279,9 @@ void loadingBackground(cairo_t* cr, int w, int h) {
 
 void titleBackground(cairo_t* cr, int w, int h) {
   paintVertical(cr, draw::lighter(style::kLilac, 0.2), draw::lighter(style::kPink, 0.5), 0, 760);
-  sunburst(cr, 448, 437, 900, 22, style::kWhite, 0.45);
+  // The rays fan out from behind the play button.
+  const Spot play = onCanvas(title_layout::kPlayButton.at);
+  sunburst(cr, play.x, play.y, 900, 22, style::kWhite, 0.45);
   Scatter rnd(11);
   for (int i = 0; i < 6; ++i) cloudPuff(cr, rnd.range(40, 730), rnd.range(240, 640), rnd.range(30, 60), 0.7);
   // A little pink beauty-salon pavilion on the hill at the left.
@@ -303,8 +322,9 @@ void titleBackground(cairo_t* cr, int w, int h) {
 
 void levelBackground(cairo_t* cr, int w, int h) {
   stripedWall(cr, w, 880, draw::lighter(style::kLilac, 0.55), draw::lighter(style::kLilac, 0.42), 32);
-  // A soft glow in the middle where the chosen card comes to rest.
-  draw::glossSpot(cr, 384, 420, 420, 380, 0.5);
+  // A soft glow in the middle where the chosen card comes to rest, a little below its hanging point.
+  const Spot rest = onCanvas(level_layout::kChosenRest);
+  draw::glossSpot(cr, rest.x, rest.y + 96, 420, 380, 0.5);
   // Wainscot and floor.
   cairo_rectangle(cr, 0, 860, w, 30);
   draw::fillGradientOutlined(cr, style::kWhite, style::kCream, 860, 890, 3);
@@ -318,9 +338,11 @@ void levelBackground(cairo_t* cr, int w, int h) {
   style::setColor(cr, draw::darker(style::kWood, 0.2), 0.5);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  // The cards hang from two garlands.
-  bunting(cr, w, 140, 24, 9, 0);
-  bunting(cr, w, 535, 20, 9, 3);
+  // The cards hang from two garlands: the upper one passes through the spa view's hanging point
+  // (the makeup view's lies as high), the lower one through the dress-up view's.
+  constexpr double kUpperSag = 24, kLowerSag = 20;
+  bunting(cr, w, garlandThrough(onCanvas(level_layout::kSpaView.to), w, kUpperSag), kUpperSag, 9, 0);
+  bunting(cr, w, garlandThrough(onCanvas(level_layout::kDressupView.to), w, kLowerSag), kLowerSag, 9, 3);
   pottedPlant(cr, 60, 940, 110, style::kButtonPink);
   pottedPlant(cr, 708, 940, 90, style::kSky);
   Scatter rnd(23);

@@ -6,6 +6,7 @@
 #include "Registry.hpp"
 #include "Style.hpp"
 #include "screens/LoadingLayout.hpp"
+#include "walkers/WalkerFrame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,10 @@ namespace {
 
 using style::Rgb;
 
-constexpr int kFrameW = 180, kFrameH = 260;
 // One cycle of the walk, as many frames as the screen's loops show.
 constexpr int kFrames = loading_layout::kBoyWalk.frames;
 static_assert(loading_layout::kGirlWalk.frames == kFrames, "both walkers share one cycle");
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kGround = 252;  // soles, canvas y
 constexpr double kThigh = 42, kShin = 42;
 constexpr double kLine = 2.6;
 
