@@ -182,6 +182,11 @@ void underwear(cairo_t* cr) {
 
 void drawBody(cairo_t* cr) {
   const double line = 2.0;
+  // The legs stand together: skin behind the slit between them, so that where their outlines do
+  // not quite meet the backdrop does not show through in a hairline.
+  cairo_rectangle(cr, kAxis - 6, kCrotchY - 10, 12, kLeftFoot.y - kCrotchY + 18);
+  setColor(cr, mix(style::kSkin, style::kSkinShade, 0.5));
+  cairo_fill(cr);
   for (int side : {-1, 1}) {
     legPath(cr, side);
     skinFill(cr, line);

@@ -41,11 +41,12 @@ void drawHairBack(cairo_t* cr) {
 }
 
 void drawNeckAndRobe(cairo_t* cr) {
-  // Neck, running down into the robe's opening.
+  // Neck, running down into the robe's opening and on below its lowest point (y 222), so that
+  // the skin fills the whole V between the lapels.
   cairo_new_path(cr);
   cairo_move_to(cr, 316, 400);
-  cairo_line_to(cr, 316, 300);
-  cairo_curve_to(cr, 330, 250, 412, 250, 426, 300);
+  cairo_line_to(cr, 316, 240);
+  cairo_curve_to(cr, 330, 190, 412, 190, 426, 240);
   cairo_line_to(cr, 426, 400);
   cairo_close_path(cr);
   litFillPreserve(cr, style::kSkin, 316, 400, 426, 260, 0.2, 0.25);

@@ -63,7 +63,9 @@ EmitterConfig toolSparkles() {
   return c;
 }
 
-// Confetti: pastel paper strips thrown up, spinning as they fall.
+// Confetti: bright paper strips thrown up, spinning as they fall. Each colour channel varies on
+// its own, so a grey middle with wide variances gives muddy greys; with red kept full every strip
+// is a clear red, coral, orange, yellow, pink, magenta or lilac, and none is grey.
 EmitterConfig confetti() {
   EmitterConfig c;
   c.name = "dress";
@@ -75,14 +77,14 @@ EmitterConfig confetti() {
   c.spawnHalfWidth = 80.0;
   c.spawnHalfHeight = 20.0;
   c.gravityY = -520.0;
-  c.startSize = {22.0, 6.0};
+  c.startSize = {30.0, 8.0};
   c.finishSize = {-1.0, 0.0};
   c.startSpin = {0.0, 180.0};
   c.finishSpin = {720.0, 360.0};
-  c.startColour = {0.78, 0.76, 0.8, 1.0};
-  c.startColourVariance = {0.22, 0.24, 0.2, 0.0};
-  c.finishColour = {0.78, 0.76, 0.8, 0.4};
-  c.finishColourVariance = {0.22, 0.24, 0.2, 0.0};
+  c.startColour = {1.0, 0.55, 0.6, 1.0};
+  c.startColourVariance = {0.0, 0.45, 0.4, 0.0};
+  c.finishColour = {1.0, 0.55, 0.6, 0.4};
+  c.finishColourVariance = {0.0, 0.45, 0.4, 0.0};
   c.textureImageData = embeddedTexture(&drawConfetti, kTextureSize);
   return c;
 }

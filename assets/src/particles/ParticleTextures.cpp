@@ -129,12 +129,13 @@ void drawConfetti(cairo_t* cr, int width, int height) {
   const double w = s * 0.8, h = s * 0.42, r = s * 0.06;
   const double x = (s - w) / 2.0, y = (s - h) / 2.0;
   draw::roundedRectPath(cr, x, y, w, h, r);
-  shadedFill(cr, s, 0.78);
+  // Light shading only: the tint is the strip's colour, and grey in the texture would dull it.
+  shadedFill(cr, s, 0.88);
   cairo_new_path(cr);
   // A fold line across the strip catches the light.
   cairo_move_to(cr, x + w * 0.55, y);
   cairo_line_to(cr, x + w * 0.45, y + h);
-  cairo_set_source_rgba(cr, 0.7, 0.7, 0.7, 0.6);
+  cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.9);
   cairo_set_line_width(cr, s * 0.04);
   cairo_stroke(cr);
 }

@@ -189,7 +189,8 @@ void bird(cairo_t* cr, int w, int h, int phase) {
 // The loading sign: a ribbon banner with four hearts; frame k lights up the first k hearts, and
 // a progress bar under them grows with them.
 void loadingSign(cairo_t* cr, int w, int h, int lit) {
-  const double x = 14, y = 18, bw = w - 30, bh = h - 40;
+  // The tails reach 26 points out from the banner's ends; the margins keep them whole.
+  const double x = 44, y = 18, bw = w - 88, bh = h - 40;
   draw::softShadow(cr, [=](cairo_t* c) { draw::roundedRectPath(c, x, y, bw, bh, bh / 2); }, 4, 6,
                    8, 0.3);
   // Ribbon tails behind the banner.
@@ -323,7 +324,7 @@ void registerScenery(Registry& reg) {
   }
   const loading_layout::FrameLoop& sign = loading_layout::kLoading;
   for (int i = 1; i <= sign.frames; ++i) {
-    reg.image(layout::numbered(sign.pattern, i), 420, 170,
+    reg.image(layout::numbered(sign.pattern, i), 480, 170,
               [i](cairo_t* cr, int w, int h) { loadingSign(cr, w, h, i); });
   }
 

@@ -7,6 +7,7 @@
 #include <plist/plist.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -143,28 +144,39 @@ std::vector<std::uint8_t> inflated(const std::vector<std::uint8_t>& packed, std:
   return status == Z_STREAM_END ? out : std::vector<std::uint8_t>{};
 }
 
-// Decodes PNG bytes and counts pixels that are not fully transparent.
-int visiblePixelsOfPng(const std::vector<std::uint8_t>& png, int& width, int& height) {
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// PNG bytes decoded to 8-bit RGBA; null when they are not a decodable PNG.
+Surface decodedPng(const std::vector<std::uint8_t>& png) {
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (rw == nullptr || !IMG_isPNG(rw)) {
     if (rw) SDL_RWclose(rw);
-    return -1;
+    return nullptr;
   }
-  SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+  Surface loaded(IMG_LoadPNG_RW(rw));
   SDL_RWclose(rw);
-  if (loaded == nullptr) return -1;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return -1;
-  width = rgba->w;
-  height = rgba->h;
-  int visible = 0;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) visible += row[4 * x + 3] > 0 ? 1 : 0;
+  if (!loaded) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// Calls visit(r, g, b, a) for every pixel, channels 0..255.
+template <class Visit>
+void eachPixel(const SDL_Surface& rgba, Visit visit) {
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x) visit(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
   }
-  SDL_FreeSurface(rgba);
-  return visible;
+}
+
+// The texture a particle file uses, embedded or by file name, as PNG bytes; empty when neither.
+std::vector<std::uint8_t> texturePng(const Effect& effect) {
+  const std::string data = effect.text("textureImageData");
+  if (!data.empty()) return inflated(fromBase64(data), 1 << 20);
+  const std::string name = effect.text("textureFileName");
+  return name.empty() ? std::vector<std::uint8_t>{} : readFile(assetPath(name));
 }
 
 std::string caseName(const testing::TestParamInfo<ParticleCase>& info) {
@@ -227,30 +239,28 @@ TEST_P(ParticleFile, RunsAsLongAsItsUseNeeds) {
 
 TEST_P(ParticleFile, TextureDecodesAsAPng) {
   ASSERT_TRUE(effect_.isDictionary());
-  std::vector<std::uint8_t> png;
   const std::string data = effect_.text("textureImageData");
   if (!data.empty()) {
     const std::vector<std::uint8_t> packed = fromBase64(data);
     ASSERT_GE(packed.size(), 2u);
     EXPECT_EQ(packed[0], 0x1F) << "not a gzip stream";
     EXPECT_EQ(packed[1], 0x8B) << "not a gzip stream";
-    png = inflated(packed, 1 << 20);
-    ASSERT_FALSE(png.empty()) << "embedded texture does not inflate within 1 MiB";
   } else {
     const std::string name = effect_.text("textureFileName");
     ASSERT_FALSE(name.empty()) << "neither embedded image nor file name";
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_EQ(name.find(".."), std::string::npos);
-    png = readFile(assetPath(name));
-    ASSERT_FALSE(png.empty()) << name << " is not in the asset folder";
   }
-  int width = 0, height = 0;
-  const int visible = visiblePixelsOfPng(png, width, height);
-  ASSERT_GE(visible, 0) << "texture is not a decodable PNG";
-  EXPECT_GE(width, 16);
-  EXPECT_LE(width, 256);
-  EXPECT_EQ(width, height);
-  EXPECT_GT(visible, width * height / 10) << "texture is (nearly) empty";
+  const std::vector<std::uint8_t> png = texturePng(effect_);
+  ASSERT_FALSE(png.empty()) << "the texture does not inflate within 1 MiB, or is not in the asset folder";
+  const Surface texture = decodedPng(png);
+  ASSERT_TRUE(texture) << "texture is not a decodable PNG";
+  int visible = 0;
+  eachPixel(*texture, [&](int, int, int, int a) { visible += a > 0 ? 1 : 0; });
+  EXPECT_GE(texture->w, 16);
+  EXPECT_LE(texture->w, 256);
+  EXPECT_EQ(texture->w, texture->h);
+  EXPECT_GT(visible, texture->w * texture->h / 10) << "texture is (nearly) empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryParticleFile, ParticleFile, testing::ValuesIn(kParticleFiles), caseName);
@@ -270,6 +280,42 @@ TEST(ParticleSet, UsesBothEmitterKindsBlendPairsAndTextureRoutes) {
   EXPECT_EQ(destinations, (std::set<double>{1.0, 771.0}));
   EXPECT_GE(embedded, 1);
   EXPECT_GE(byName, 1);
+}
+
+// Each colour channel of a particle varies on its own, so a colour range around a grey middle
+// gives muddy greys. The level selection's confetti must take clear colours only: at every corner
+// of its start and finish ranges one channel is near full or the colour is clearly saturated, and
+// the strip's texture, which the colour tints, is light.
+TEST(ParticleSet, ConfettiTakesClearColoursOnly) {
+  const Effect confetti("dress.plist");
+  ASSERT_TRUE(confetti.isDictionary());
+  for (const std::string prefix : {"startColor", "finishColor"}) {
+    double low[3], high[3];
+    const char* channels[] = {"Red", "Green", "Blue"};
+    for (int c = 0; c < 3; ++c) {
+      const double base = confetti.number((prefix + channels[c]).c_str());
+      const double spread = confetti.number((prefix + "Variance" + channels[c]).c_str());
+      low[c] = std::clamp(base - spread, 0.0, 1.0);
+      high[c] = std::clamp(base + spread, 0.0, 1.0);
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+      double rgb[3];
+      for (int c = 0; c < 3; ++c) rgb[c] = (corner >> c & 1) ? high[c] : low[c];
+      const double top = std::max({rgb[0], rgb[1], rgb[2]});
+      const double saturation = top > 0 ? (top - std::min({rgb[0], rgb[1], rgb[2]})) / top : 0.0;
+      EXPECT_TRUE(top >= 0.9 || saturation >= 0.45)
+          << prefix << " (" << rgb[0] << ", " << rgb[1] << ", " << rgb[2] << ") is a dull grey";
+    }
+  }
+  const Surface texture = decodedPng(texturePng(confetti));
+  ASSERT_TRUE(texture);
+  double light = 0, weight = 0;
+  eachPixel(*texture, [&](int r, int g, int b, int a) {
+    light += a * (r + g + b) / (3.0 * 255.0);
+    weight += a;
+  });
+  ASSERT_GT(weight, 0);
+  EXPECT_GT(light / weight, 0.9) << "a grey texture dulls every tint";
 }
 
 TEST(ParticleSet, SprayFallsDownLeftAndSteamRisesBothLeftWhereTheyWereBorn) {
