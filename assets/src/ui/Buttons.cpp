@@ -1,6 +1,6 @@
 // Every button and arrow of the interface: glossy mobile-game bodies with white pictograms.
 // Sizes: the fold-out settings buttons stand 120 points apart, so they stay under 110; the gear is
-// shown 1.2 times larger; the popup close button is shown at half size.
+// shown 1.2 times larger, so it is drawn smaller; the popup close button is shown at half size.
 #include <cmath>
 
 #include "Registry.hpp"
@@ -38,9 +38,13 @@ void registerButtons(Registry& reg) {
     draw::pictogram(cr, [&](cairo_t* c) { housePath(c, w / 2.0 - 2, w / 2.0 - 4, 56); });
   });
 
-  reg.image("setting.png", 100, 100, [](cairo_t* cr, int w, int) {
-    // The gear is the button itself: a glossy purple cog with a white hub.
-    const double c = w / 2.0 - 2;
+  // The gear is shown 1.2 times larger, over the other four buttons stacked under it and over the
+  // play areas' own level button at (60, 965), 0.8 times its size. Drawn on 80 points, it covers
+  // the stacked buttons' discs but not that level button's top-left part, which peeks out.
+  reg.image("setting.png", 80, 80, [](cairo_t* cr, int w, int) {
+    // The gear is the button itself: a glossy purple cog with a white hub, drawn on a 100 grid.
+    cairo_scale(cr, w / 100.0, w / 100.0);
+    const double c = 48;
     auto gear = [c](cairo_t* g) { gearPath(g, c, c, 44, 34, 8, 0); };
     draw::softShadow(cr, gear, style::kShadowOffset, style::kShadowOffset, 6, 0.32);
     gear(cr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dressup/Dressup_playarea.hpp"
 #include "makeup/Makeup_screen_playarea.hpp"
 #include "panels/Baby_setting_panel.hpp"
@@ -162,6 +164,57 @@ TEST_F(PlayAreaPanel, WithSoundOnAPanelRestoresTheVolumesAndResumesTheMusic) {
   driver.frame();
   EXPECT_EQ(driver.lines("audio"),
             (std::vector<std::string>{"audio: music-volume 0.5", "audio: effects-volume 1", "audio: resume-music"}));
+}
+
+// The spa and the makeup have a level button of their own at (60, 965), 0.8 times its picture,
+// under the folded panel whose gear (1.2 times) and other four buttons are stacked at (70, 950).
+class LevelButtonUnderTheGear : public GameTest {
+ protected:
+  // An item's box in the scene's coordinates.
+  static engine::Rect boxInScene(const engine::Node* item) {
+    const engine::Rect box = item->boundingBox();
+    const Vec2 low = item->parent()->convertToWorldSpace(box.origin);
+    const Vec2 high = item->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+  // The middle of the strip of the level button that no button of the folded panel covers.
+  static Vec2 uncoveredPartOf(const engine::Rect& button, const Setting_Playarea& panel) {
+    float stackTop = 0;
+    for (const engine::Node* item :
+         {static_cast<const engine::Node*>(panel.gear_item), static_cast<const engine::Node*>(panel.level_item),
+          static_cast<const engine::Node*>(panel.sound_item), static_cast<const engine::Node*>(panel.share_item),
+          static_cast<const engine::Node*>(panel.more_item)}) {
+      stackTop = std::max(stackTop, boxInScene(item).maxY());
+    }
+    return {button.center().x, (stackTop + button.maxY()) / 2};
+  }
+};
+
+TEST_F(LevelButtonUnderTheGear, PeeksOutAboveThePanelAndTakesTapsThere) {
+  auto* spa = open<spa_screen_playarea>();
+  const engine::Rect button = spa->level_button->boundingBox();
+  const Vec2 uncovered = uncoveredPartOf(button, *spa_setting);
+  EXPECT_GE(button.maxY() - uncovered.y, 2.0f) << "the level button's top stands clear of the folded panel";
+  for (const engine::Node* item : {static_cast<const engine::Node*>(spa_setting->gear_item),
+                                   static_cast<const engine::Node*>(spa_setting->level_item),
+                                   static_cast<const engine::Node*>(spa_setting->more_item)}) {
+    EXPECT_FALSE(boxInScene(item).containsPoint(uncovered));
+  }
+  ASSERT_TRUE(button.containsPoint(uncovered));
+  driver.tap(uncovered);
+  EXPECT_EQ(driver.lines("audio: effect "), std::vector<std::string>{"audio: effect done.mp3 loop=0"});
+  EXPECT_FALSE(spa_setting->panel_open);
+  driver.frame();
+  EXPECT_EQ(driver.lines("scene"), std::vector<std::string>{"scene: level_screen page-turn-backward 2.0"});
+}
+
+TEST_F(LevelButtonUnderTheGear, ATapOnTheGearsCentreStillOpensThePanel) {
+  open<spa_screen_playarea>();
+  driver.tap(centre(spa_setting->gear_item));
+  EXPECT_TRUE(spa_setting->panel_open);
+  EXPECT_EQ(driver.lines("audio: effect "), std::vector<std::string>{"audio: effect tap_sound.mp3 loop=0"});
+  driver.advance(0.5);
+  EXPECT_TRUE(driver.lines("scene").empty());
 }
 
 class TitlePanel : public GameTest {
