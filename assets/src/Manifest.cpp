@@ -1,10 +1,13 @@
 // Every asset file the game names, screen by screen. Names are written exactly as the game
-// spells them (typos and spaces included); numbered families are expanded with numbered().
+// spells them (typos and spaces included); numbered families are expanded with numbered(), their
+// patterns and counts read from the screens' tables where those hold them.
 #include "Manifest.hpp"
 
 #include <set>
 
 #include "app/NodeTable.hpp"
+#include "dressup/DressupLayout.hpp"
+#include "makeup/MakeupLayout.hpp"
 #include "screens/LoadingLayout.hpp"
 
 namespace assetgen {
@@ -73,18 +76,10 @@ std::vector<std::string> build() {
             "eye_shadow_panal_tool.png", "eye_brow_panal_tool.png", "lipsstick_panal_tool.png",
             "blush_panal_tool.png", "makeup_side_panal.png", "makeup_panal_next_button.png",
             "makeup_panal_back_button.png", "texture_change.mp3"});
-  addNumbered(all, "lens_panel_%d.png", 1, 9);
-  addNumbered(all, "lens_use_%d.png", 1, 9);
-  addNumbered(all, "eye_lash_panal_%d.png", 1, 10);
-  addNumbered(all, "eye-lash-use_%d.png", 1, 10);
-  addNumbered(all, "eye_shadow_panel_%d.png", 1, 10);
-  addNumbered(all, "eye_shadow_use_%d.png", 1, 10);
-  addNumbered(all, "eye_brow_panal_%d.png", 1, 10);
-  addNumbered(all, "eye_brow_use_%d.png", 1, 10);
-  addNumbered(all, "lips_panel_%d.png", 1, 9);
-  addNumbered(all, "lips_use_%d.png", 1, 9);
-  addNumbered(all, "eye_blush_panel_%d.png", 1, 10);
-  addNumbered(all, "eye_blush_use_%d.png", 1, 10);
+  for (const makeup::Category& c : makeup::kCategories) {
+    addNumbered(all, c.item_pattern, 1, c.count);
+    addNumbered(all, c.look_pattern, 1, c.count);
+  }
 
   // Dress-up: backdrop, figure, category buttons, item panel and the six item families.
   add(all, {"dress_up_bg.png", "full_body.png", "left_white_dress_up.png",
@@ -93,18 +88,10 @@ std::vector<std::string> build() {
             "flower_button.png", "dress_button.png", "earring_button.png", "hair_button.png",
             "neckles_button.png", "shoes_button.png", "dress_up_panal.png",
             "dress_up_next_button.png", "dress_up_back_button.png", "Camera-Button.png"});
-  addNumbered(all, "flower_panel_%d.png", 1, 8);
-  addNumbered(all, "flower_use_%d.png", 1, 8);
-  addNumbered(all, "hair_panel_%d.png", 1, 10);
-  addNumbered(all, "hair_use_%d.png", 1, 10);
-  addNumbered(all, "panel_dress_%d.png", 1, 10);
-  addNumbered(all, "dress_use_%d.png", 1, 10);
-  addNumbered(all, "panel_earing_%d.png", 1, 10);
-  addNumbered(all, "earing_use_%d.png", 1, 10);
-  addNumbered(all, "neckles_panal_%d.png", 1, 10);
-  addNumbered(all, "neckles_use_%d.png", 1, 10);
-  addNumbered(all, "shoes_panal_%d.png", 1, 10);
-  addNumbered(all, "shoes_use_%d.png", 1, 10);
+  for (const dressup::ItemCategory& c : dressup::kItemCategories) {
+    addNumbered(all, c.pattern, 1, c.count);
+    addNumbered(all, c.look, 1, c.count);
+  }
 
   // Completion popup and the celebration burst.
   add(all, {"black_bg.png", "IPhone_6S_Rose_Gold.png", "Setting_close.png", "camera_Click.wav",

@@ -6,11 +6,7 @@
 #include <memory>
 
 #include "app/ScreenLayer.hpp"
-
-namespace loading_layout {
-struct Walk;
-struct FrameLoop;
-}  // namespace loading_layout
+#include "screens/LoadingLayout.hpp"
 
 class Loading_Screen : public ScreenLayer {
  public:

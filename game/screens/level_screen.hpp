@@ -6,16 +6,12 @@
 
 #include <memory>
 
+#include "app/SceneFlow.hpp"
 #include "app/ScreenLayer.hpp"
+#include "screens/LevelLayout.hpp"
 
 namespace engine {
 class ParticleSystem;
-}
-namespace level_layout {
-struct View;
-}
-namespace scene_flow {
-enum class Edge;
 }
 
 class level_screen : public ScreenLayer {

@@ -484,19 +484,12 @@ ItemDraw dressItem(int i) {
   return [fn](cairo_t* cr, const Pen& pen) { fn(cr, pen); };
 }
 
+static_assert(std::size(kDresses) == wardrobe("dress").count);
+
 void registerDresses(Registry& r) {
-  for (int i = 1; i <= 10; ++i) {
-    const DressFn fn = kDresses[i - 1];
-    // Dress 1 is only ever seen after it has moved the layer, so it is drawn for that place.
-    const LayerPlace place = i == 1 ? kMovedDressPlace : kDressPlace;
-    r.image("dress_use_" + std::to_string(i) + ".png", kDressW, kDressH, [fn, place](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, place);
-      fn(cr, Pen{});
-    });
-    r.image("panel_dress_" + std::to_string(i) + ".png", kDressIconW, kDressIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kPink, dressItem(i));
-    });
-  }
+  // Dress 1 is only ever seen after it has moved the layer, so it is drawn for that place.
+  registerWardrobe(r, "dress", {kDressW, kDressH}, {kDressIconW, kDressIconH}, style::kPink, &dressItem,
+                   [](int i) { return i == 1 ? kMovedDressPlace : kDressPlace; });
 }
 
 }  // namespace assetgen::dressup

@@ -1,6 +1,8 @@
 // The dress-up generator's pieces: each source file of this folder adds one group of images.
 #pragma once
 
+#include <string_view>
+
 #include "Figure.hpp"
 #include "Registry.hpp"
 
@@ -25,5 +27,19 @@ ItemDraw shoesItem(int i);
 inline constexpr int kIconW = 96, kIconH = 96;
 inline constexpr int kHairIconW = 100, kHairIconH = 100;
 inline constexpr int kDressIconW = 110, kDressIconH = 136;
+
+// One wardrobe of the dress-up's table, by its name there ("flower", "hair", ...).
+constexpr const ::dressup::ItemCategory& wardrobe(std::string_view name) {
+  return entryOf(::dressup::kItemCategories, &::dressup::ItemCategory::name, name);
+}
+
+struct Canvas {
+  int w, h;
+};
+
+// Registers every item of a wardrobe under the table's names: its worn look, drawn for the place
+// `placeOfLook` gives it, and its panel icon on a tile of `tile`.
+void registerWardrobe(Registry& registry, std::string_view name, Canvas look, Canvas icon, Rgb tile,
+                      ItemDraw (*item)(int), LayerPlace (*placeOfLook)(int));
 
 }  // namespace assetgen::dressup

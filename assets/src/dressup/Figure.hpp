@@ -4,11 +4,14 @@
 // `placeLayer`, so an item lands on the body wherever its layer sprite is centred.
 #pragma once
 
+#include "LayoutRows.hpp"
 #include "Paint.hpp"
+#include "dressup/DressupLayout.hpp"
 
 #include <cairo.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace assetgen::dressup {
@@ -16,29 +19,34 @@ namespace assetgen::dressup {
 using paint::Pt;
 using style::Rgb;
 
-// Where the game centres each layer (game coordinates, y up) and its sprite scale.
+// Where the game centres each layer (game coordinates, y up) and its sprite scale, from the
+// dress-up's node table.
 struct LayerPlace {
   double x, y, scale;
 };
-inline constexpr LayerPlace kBodyPlace{384, 530, 1};
-inline constexpr LayerPlace kLeftWhitePlace{331, 914, 1};
-inline constexpr LayerPlace kRightWhitePlace{377, 914, 1};
-inline constexpr LayerPlace kLeftLensPlace{330, 914, 0.95};
-inline constexpr LayerPlace kRightLensPlace{378, 914, 0.95};
-inline constexpr LayerPlace kLeftLashPlace{357.043854, 859.412964, 1};
-inline constexpr LayerPlace kRightLashPlace{402.968414, 859.412964, 1};
-inline constexpr LayerPlace kBrowPlace{354, 926, 0.22};
-inline constexpr LayerPlace kLipsPlace{357, 873, 1};
-inline constexpr LayerPlace kShoesPlace{374, 127, 1};
-inline constexpr LayerPlace kDressPlace{401, 443, 1};
+constexpr LayerPlace placeOf(std::string_view member) {
+  const layout::NodeRow& row = rowOf(::dressup::kFigure, member);
+  return {row.at.x, row.at.y, row.k.x};
+}
+inline constexpr LayerPlace kBodyPlace = placeOf("body");
+inline constexpr LayerPlace kLeftWhitePlace = placeOf("left_eye_white");
+inline constexpr LayerPlace kRightWhitePlace = placeOf("right_eye_white");
+inline constexpr LayerPlace kLeftLensPlace = placeOf("left_lens");
+inline constexpr LayerPlace kRightLensPlace = placeOf("right_lens");
+inline constexpr LayerPlace kLeftLashPlace = placeOf("left_lash");
+inline constexpr LayerPlace kRightLashPlace = placeOf("right_lash");
+inline constexpr LayerPlace kBrowPlace = placeOf("eyebrows");
+inline constexpr LayerPlace kLipsPlace = placeOf("lips");
+inline constexpr LayerPlace kShoesPlace = placeOf("shoes_layer");
+inline constexpr LayerPlace kDressPlace = placeOf("dress_layer");
 // Dress item 1 moves the dress layer here when it is applied (and it stays there).
 inline constexpr LayerPlace kMovedDressPlace{400, 451, 1};
-inline constexpr LayerPlace kNecklacePlace{353, 819, 1};
-inline constexpr LayerPlace kEarringPlace{355, 871, 1};
-inline constexpr LayerPlace kHairPlace{346.06192, 870.411316, 1};
-inline constexpr LayerPlace kFlowerPlace{531, 797, 1};
+inline constexpr LayerPlace kNecklacePlace = placeOf("necklace_layer");
+inline constexpr LayerPlace kEarringPlace = placeOf("earring_layer");
+inline constexpr LayerPlace kHairPlace = placeOf("hair_layer");
+inline constexpr LayerPlace kFlowerPlace = placeOf("flower_layer");
 
-inline constexpr double kCanvasHeight = 1024;
+inline constexpr double kCanvasHeight = layout::kCanvasHeight;
 
 // Sets up cairo so that drawing in figure coordinates lands at the right pixels of a layer
 // canvas of w x h that the game centres at `place`.

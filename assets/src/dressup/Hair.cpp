@@ -441,25 +441,14 @@ ItemDraw flowerItem(int i) {
   return [fn](cairo_t* cr, const Pen& pen) { fn(cr, kFlowerSpot, kFlowerSize, pen.worn ? 1.6 : pen.line * 0.8); };
 }
 
+static_assert(std::size(kStyles) == wardrobe("hair").count);
+static_assert(std::size(kFlowers) == wardrobe("flower").count);
+
 void registerHair(Registry& r) {
-  for (int i = 1; i <= 10; ++i) {
-    r.image("hair_use_" + std::to_string(i) + ".png", kHairW, kHairH, [i](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, kHairPlace);
-      hairItem(i)(cr, Pen{});
-    });
-    r.image("hair_panel_" + std::to_string(i) + ".png", kHairIconW, kHairIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kLilac, hairItem(i));
-    });
-  }
-  for (int i = 1; i <= 8; ++i) {
-    r.image("flower_use_" + std::to_string(i) + ".png", kFlowerW, kFlowerH, [i](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, kFlowerPlace);
-      flowerItem(i)(cr, Pen{});
-    });
-    r.image("flower_panel_" + std::to_string(i) + ".png", kIconW, kIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kMint, flowerItem(i));
-    });
-  }
+  registerWardrobe(r, "hair", {kHairW, kHairH}, {kHairIconW, kHairIconH}, style::kLilac, &hairItem,
+                   [](int) { return kHairPlace; });
+  registerWardrobe(r, "flower", {kFlowerW, kFlowerH}, {kIconW, kIconH}, style::kMint, &flowerItem,
+                   [](int) { return kFlowerPlace; });
 }
 
 }  // namespace assetgen::dressup

@@ -258,23 +258,14 @@ ItemDraw earringItem(int i) {
   };
 }
 
+static_assert(std::size(kNecklaces) == wardrobe("necklace").count);
+static_assert(std::size(kEarrings) == wardrobe("earring").count);
+
 void registerJewellery(Registry& r) {
-  for (int i = 1; i <= 10; ++i) {
-    r.image("neckles_use_" + std::to_string(i) + ".png", kNecklaceW, kNecklaceH, [i](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, kNecklacePlace);
-      necklaceItem(i)(cr, Pen{});
-    });
-    r.image("neckles_panal_" + std::to_string(i) + ".png", kIconW, kIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kSky, necklaceItem(i));
-    });
-    r.image("earing_use_" + std::to_string(i) + ".png", kEarringW, kEarringH, [i](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, kEarringPlace);
-      earringItem(i)(cr, Pen{});
-    });
-    r.image("panel_earing_" + std::to_string(i) + ".png", kIconW, kIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kPeach, earringItem(i));
-    });
-  }
+  registerWardrobe(r, "necklace", {kNecklaceW, kNecklaceH}, {kIconW, kIconH}, style::kSky, &necklaceItem,
+                   [](int) { return kNecklacePlace; });
+  registerWardrobe(r, "earring", {kEarringW, kEarringH}, {kIconW, kIconH}, style::kPeach, &earringItem,
+                   [](int) { return kEarringPlace; });
 }
 
 }  // namespace assetgen::dressup

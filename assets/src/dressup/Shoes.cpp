@@ -227,16 +227,11 @@ ItemDraw shoesItem(int i) {
   };
 }
 
+static_assert(std::size(kShoes) == wardrobe("shoes").count);
+
 void registerShoes(Registry& r) {
-  for (int i = 1; i <= 10; ++i) {
-    r.image("shoes_use_" + std::to_string(i) + ".png", kShoesW, kShoesH, [i](cairo_t* cr, int w, int h) {
-      placeLayer(cr, w, h, kShoesPlace);
-      shoesItem(i)(cr, Pen{});
-    });
-    r.image("shoes_panal_" + std::to_string(i) + ".png", kIconW, kIconH, [i](cairo_t* cr, int w, int h) {
-      drawItemIcon(cr, w, h, style::kLemon, shoesItem(i));
-    });
-  }
+  registerWardrobe(r, "shoes", {kShoesW, kShoesH}, {kIconW, kIconH}, style::kLemon, &shoesItem,
+                   [](int) { return kShoesPlace; });
 }
 
 }  // namespace assetgen::dressup

@@ -14,8 +14,8 @@ void useSceneCoordinates(cairo_t* cr, const Placement& placement) {
 const FaceLayout& spaFace() {
   static const FaceLayout layout{
       .shift = {0.0, 0.0},
-      .left = {{258.0, 604.0}, -1.0},
-      .right = {{480.0, 604.0}, 1.0},
+      .left = {{spa::kLeftWhite.x, spa::kLeftWhite.y}, -1.0},
+      .right = {{spa::kRightWhite.x, spa::kRightWhite.y}, 1.0},
       .mouth = {372.0, 414.0},
       .leftCheek = {262.0, 490.0},
       .rightCheek = {480.0, 490.0},

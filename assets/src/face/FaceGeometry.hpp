@@ -1,4 +1,5 @@
 // Where the girl's face lies on the 768 x 1024 design canvas, for the spa and the makeup scenes.
+// Where each layer's picture stands comes from the screens' node tables.
 // All coordinates here are design points with y up (the game's convention); every face layer
 // is drawn in these coordinates and converted to its own image through its placement, so that
 // each picture lands on the face wherever the game puts it. The geometry is defined once for
@@ -6,6 +7,12 @@
 #pragma once
 
 #include <cairo.h>
+
+#include <string_view>
+
+#include "LayoutRows.hpp"
+#include "makeup/MakeupLayout.hpp"
+#include "spa/SpaLayout.hpp"
 
 namespace assetgen::face {
 
@@ -66,51 +73,50 @@ inline constexpr double kLowerLid[4][2] = {{59, 6}, {49, -32}, {-36, -38}, {-55,
 inline constexpr double kIrisRadius = 31.0;
 inline constexpr double kIrisDrop = 2.0;  // iris centre below the white's centre
 
-// Image placements of the spa layers (positions from the scene's layout, sizes ours).
-namespace spa {
-inline constexpr Placement kCharacter{413, 620, 690, 1240};
-inline constexpr Placement kTowel{409, 638, 540, 724};
-inline constexpr Placement kLeftWhite{258, 604, 120, 92};
-inline constexpr Placement kRightWhite{480, 604, 120, 92};
-inline constexpr Placement kLeftLens{258, 602, 68, 68};
-inline constexpr Placement kRightLens{480, 602, 68, 68};
-inline constexpr Placement kLeftLash{256, 601, 156, 140};
-inline constexpr Placement kRightLash{480, 601, 156, 140};
-inline constexpr Placement kEyeBrow{403, 636, 440, 156};
-inline constexpr Placement kCloseEye{364, 609, 400, 150};
-inline constexpr Placement kLips{412, 615, 180, 456};
-inline constexpr Placement kFaceMask{375, 545, 420, 530};
-inline constexpr Placement kEyeMarkLeft{256, 568, 128, 48};
-inline constexpr Placement kEyeMarkRight{473, 568, 136, 48};
-inline constexpr Placement kLeftEyeSlice{249.220947, 584.88031, 164, 164};
-inline constexpr Placement kRightEyeSlice{475.848755, 583.881958, 164, 164};
-inline constexpr double kHairScale = 0.8;
+// Where the game puts a layer's picture (a row of its node table) with the size we make it.
+constexpr Placement placed(const layout::NodeRow& row, int w, int h) { return {row.at.x, row.at.y, w, h}; }
 
-inline constexpr Point kHairs[8] = {
-    {414.948761, 659.757324}, {445.897919, 673.734375}, {478.843781, 678.726135},
-    {510.791351, 679.724548}, {210.284912, 682.719604}, {238.238998, 683.718018},
-    {266.193085, 678.726135}, {296.14389, 667.744202}};
-inline constexpr Point kPimples[6] = {{434.915955, 727.645813}, {314.11438, 739.62616},
-                                      {219.270157, 518.988525}, {254.212753, 440.118073},
-                                      {487.829071, 434.127899}, {429.924133, 518.988525}};
-inline constexpr Point kDrops[5] = {{205.293106, 540.952454}, {333.083221, 743.619568},
-                                    {471.855286, 718.660583}, {466.863495, 508.006592},
-                                    {528.761841, 449.103302}};
+// Image placements of the spa layers: positions from the spa's node table, sizes ours.
+namespace spa {
+constexpr const layout::NodeRow& row(std::string_view member) { return rowOf(spa_layout::kNodes, member); }
+inline constexpr Placement kCharacter = placed(row("character"), 690, 1240);
+inline constexpr Placement kTowel = placed(row("towel"), 540, 724);
+inline constexpr Placement kLeftWhite = placed(row("left_white"), 120, 92);
+inline constexpr Placement kRightWhite = placed(row("right_white"), 120, 92);
+inline constexpr Placement kLeftLens = placed(row("left_lens"), 68, 68);
+inline constexpr Placement kRightLens = placed(row("right_lens"), 68, 68);
+inline constexpr Placement kLeftLash = placed(row("left_lash"), 156, 140);
+inline constexpr Placement kRightLash = placed(row("right_lash"), 156, 140);
+inline constexpr Placement kEyeBrow = placed(row("eye_brow"), 440, 156);
+inline constexpr Placement kCloseEye = placed(row("close_eye"), 400, 150);
+inline constexpr Placement kLips = placed(row("lips"), 180, 456);
+// The dirt, the foam and the two cream masks share one place.
+inline constexpr Placement kFaceMask = placed(row("dirty_mask"), 420, 530);
+inline constexpr Placement kEyeMarkLeft = placed(row("eye_sujan_left"), 128, 48);
+inline constexpr Placement kEyeMarkRight = placed(row("eye_sujan_right"), 136, 48);
+inline constexpr Placement kLeftEyeSlice = placed(row("left_eye_slice"), 164, 164);
+inline constexpr Placement kRightEyeSlice = placed(row("right_eye_slice"), 164, 164);
 }  // namespace spa
 
-// Image placements of the makeup layers; every look of one category shares its size.
+// Image placements of the makeup layers: positions from the makeup's node table; every look of
+// one category shares its size, and the head and eye parts keep the spa's sizes.
 namespace makeup {
-inline constexpr Placement kCharacter{363, 631, spa::kCharacter.w, spa::kCharacter.h};
-inline constexpr Placement kTowel{361, 636, spa::kTowel.w, spa::kTowel.h};
-inline constexpr Placement kLeftWhite{205, 605, spa::kLeftWhite.w, spa::kLeftWhite.h};
-inline constexpr Placement kRightWhite{432, 605, spa::kRightWhite.w, spa::kRightWhite.h};
-inline constexpr Placement kLeftLash{207, 600, spa::kLeftLash.w, spa::kLeftLash.h};
-inline constexpr Placement kBrows{314, 661, 392, 120};
-inline constexpr Placement kShadow{319, 626, 400, 124};
-inline constexpr Placement kLens{317, 602, 300, 76};
-inline constexpr Placement kLashes{317.109467, 616.82782, 404, 156};
-inline constexpr Placement kLips{325, 425, 150, 92};
-inline constexpr Placement kBlush{321, 473, 336, 128};
+constexpr const layout::NodeRow& row(std::string_view member) { return rowOf(::makeup::kHeadRows, member); }
+// A category of the makeup's table by its face layer ("lens_layer", ...): its patterns and count.
+constexpr const ::makeup::Category& category(std::string_view layer) {
+  return entryOf(::makeup::kCategories, &::makeup::Category::layer, layer);
+}
+inline constexpr Placement kCharacter = placed(row("character"), spa::kCharacter.w, spa::kCharacter.h);
+inline constexpr Placement kTowel = placed(row("towel"), spa::kTowel.w, spa::kTowel.h);
+inline constexpr Placement kLeftWhite = placed(row("left_white"), spa::kLeftWhite.w, spa::kLeftWhite.h);
+inline constexpr Placement kRightWhite = placed(row("right_white"), spa::kRightWhite.w, spa::kRightWhite.h);
+inline constexpr Placement kLeftLash = placed(row("left_lash"), spa::kLeftLash.w, spa::kLeftLash.h);
+inline constexpr Placement kBrows = placed(row("eye_brow_layer"), 392, 120);
+inline constexpr Placement kShadow = placed(row("eye_shadow_layer"), 400, 124);
+inline constexpr Placement kLens = placed(row("lens_layer"), 300, 76);
+inline constexpr Placement kLashes = placed(row("eye_lash_layer"), 404, 156);
+inline constexpr Placement kLips = placed(row("lips_layer"), 150, 92);
+inline constexpr Placement kBlush = placed(row("blush_layer"), 336, 128);
 }  // namespace makeup
 
 }  // namespace assetgen::face

@@ -6,6 +6,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "FaceParts.hpp"
 #include "SceneImage.hpp"
@@ -230,71 +231,57 @@ void drawBlushCompact(cairo_t* cr, double cx, double cy, double s, const BlushSt
   cairo_restore(cr);
 }
 
+// Registers the panel icon of every item of the category of a face layer, under the table's
+// names, each on a tile of one colour.
+template <typename Draw>
+void icons(Registry& registry, std::string_view layer, Rgb tile, Draw draw) {
+  const ::makeup::Category& category = makeup::category(layer);
+  for (int k = 1; k <= category.count; ++k) {
+    registry.image(layout::numbered(category.item_pattern, k), kIcon, kIcon, [tile, draw, k](cairo_t* cr, int, int) {
+      itemTile(cr, tile);
+      draw(cr, static_cast<std::size_t>(k - 1));
+    });
+  }
+}
+
 void registerIcons(Registry& registry) {
-  for (size_t i = 0; i < kLensStyles.size(); ++i) {
-    registry.image(layout::numbered("lens_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
-                   [i](cairo_t* cr, int, int) {
-      itemTile(cr, style::kSky);
-      drawOpenEye(cr, 48, 50, 0.68, kLensStyles[i], kLashStyles[0]);
-    });
-  }
-  for (size_t i = 0; i < kLashStyles.size(); ++i) {
-    registry.image(layout::numbered("eye_lash_panal_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
-      itemTile(cr, style::kLilac);
-      drawOpenEye(cr, 44, 56, 0.62, kLensStyles[0], kLashStyles[i]);
-    });
-  }
-  for (size_t i = 0; i < kShadowStyles.size(); ++i) {
-    registry.image(layout::numbered("eye_shadow_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
-                   [i](cairo_t* cr, int, int) {
-                     itemTile(cr, style::kPeach);
-                     drawPalette(cr, 48, 48, 1.0, kShadowStyles[i]);
-                   });
-  }
-  for (size_t i = 0; i < kBrowStyles.size(); ++i) {
-    registry.image(layout::numbered("eye_brow_panal_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
-      itemTile(cr, style::kSkin);
-      drawBrowIcon(cr, 47, 36, 0.68, kBrowStyles[i]);
-    });
-  }
-  for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    registry.image(layout::numbered("lips_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon, [i](cairo_t* cr, int, int) {
-      itemTile(cr, style::kPink);
-      drawLipstick(cr, 48, 52, 0.95, kLipStyles[i]);
-    });
-  }
-  for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    registry.image(layout::numbered("eye_blush_panel_%d.png", static_cast<int>(i + 1)), kIcon, kIcon,
-                   [i](cairo_t* cr, int, int) {
-                     itemTile(cr, style::kRose);
-                     drawBlushCompact(cr, 46, 46, 0.95, kBlushStyles[i]);
-                   });
-  }
+  icons(registry, "lens_layer", style::kSky,
+        [](cairo_t* cr, std::size_t i) { drawOpenEye(cr, 48, 50, 0.68, kLensStyles[i], kLashStyles[0]); });
+  icons(registry, "eye_lash_layer", style::kLilac,
+        [](cairo_t* cr, std::size_t i) { drawOpenEye(cr, 44, 56, 0.62, kLensStyles[0], kLashStyles[i]); });
+  icons(registry, "eye_shadow_layer", style::kPeach,
+        [](cairo_t* cr, std::size_t i) { drawPalette(cr, 48, 48, 1.0, kShadowStyles[i]); });
+  icons(registry, "eye_brow_layer", style::kSkin,
+        [](cairo_t* cr, std::size_t i) { drawBrowIcon(cr, 47, 36, 0.68, kBrowStyles[i]); });
+  icons(registry, "lips_layer", style::kPink,
+        [](cairo_t* cr, std::size_t i) { drawLipstick(cr, 48, 52, 0.95, kLipStyles[i]); });
+  icons(registry, "blush_layer", style::kRose,
+        [](cairo_t* cr, std::size_t i) { drawBlushCompact(cr, 46, 46, 0.95, kBlushStyles[i]); });
 
   // Category buttons: round glossy buttons carrying the category's object.
   struct Category {
-    const char* name;
+    const char* layer;
     Rgb colour;
     std::function<void(cairo_t*)> icon;
   };
   const Category categories[] = {
-      {"lens_panal_tool.png", style::kSky,
+      {"lens_layer", style::kSky,
        [](cairo_t* cr) { drawOpenEye(cr, 66, 66, 0.82, kLensStyles[1], kLashStyles[0]); }},
-      {"eye_lash_panal_tool.png", style::kLilac,
+      {"eye_lash_layer", style::kLilac,
        [](cairo_t* cr) { drawOpenEye(cr, 62, 74, 0.72, kLensStyles[6], kLashStyles[1]); }},
-      {"eye_shadow_panal_tool.png", style::kPeach,
+      {"eye_shadow_layer", style::kPeach,
        [](cairo_t* cr) { drawPalette(cr, 66, 64, 1.15, kShadowStyles[7]); }},
-      {"eye_brow_panal_tool.png", style::kMint,
+      {"eye_brow_layer", style::kMint,
        [](cairo_t* cr) {
          drawBrowIcon(cr, 66, 50, 0.85, kBrowStyles[0]);
        }},
-      {"lipsstick_panal_tool.png", style::kPink,
+      {"lips_layer", style::kPink,
        [](cairo_t* cr) { drawLipstick(cr, 66, 70, 1.2, kLipStyles[1]); }},
-      {"blush_panal_tool.png", style::kLemon,
+      {"blush_layer", style::kLemon,
        [](cairo_t* cr) { drawBlushCompact(cr, 62, 62, 1.25, kBlushStyles[5]); }},
   };
   for (const Category& c : categories) {
-    registry.image(c.name, kButton, kButton, [c](cairo_t* cr, int, int) {
+    registry.image(makeup::category(c.layer).button_image, kButton, kButton, [c](cairo_t* cr, int, int) {
       draw::glossyRoundButton(cr, 66, 66, 60, c.colour);
       c.icon(cr);
     });

@@ -1,7 +1,10 @@
 // The applied makeup looks: one face layer image per item, drawn at the makeup scene's eyes,
 // mouth and cheeks. Every look of a category shares its category's canvas, since the game swaps
 // only the layer's picture.
-#include <string>
+#include <cstddef>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "FaceParts.hpp"
 #include "SceneImage.hpp"
@@ -9,34 +12,45 @@
 namespace assetgen::face {
 namespace {
 
-// Registers one look per style, drawing it on both eyes.
-template <typename Style, size_t N, typename Draw>
-void bothEyes(Registry& registry, const char* pattern, const Placement& placement,
-              const std::array<Style, N>& styles, Draw draw) {
-  for (size_t i = 0; i < N; ++i) {
-    sceneImage(registry, layout::numbered(pattern, static_cast<int>(i + 1)), placement, [&styles, i, draw](cairo_t* cr) {
-      for (const Eye* eye : eyesOf(makeupFace())) draw(cr, *eye, styles[i]);
-    });
+// The face parts define one style per item of each category.
+template <class Styles>
+constexpr bool oneStylePerItem(std::string_view layer) {
+  return std::tuple_size_v<std::remove_cvref_t<Styles>> == static_cast<std::size_t>(makeup::category(layer).count);
+}
+static_assert(oneStylePerItem<decltype(kLensStyles)>("lens_layer"));
+static_assert(oneStylePerItem<decltype(kLashStyles)>("eye_lash_layer"));
+static_assert(oneStylePerItem<decltype(kShadowStyles)>("eye_shadow_layer"));
+static_assert(oneStylePerItem<decltype(kBrowStyles)>("eye_brow_layer"));
+static_assert(oneStylePerItem<decltype(kLipStyles)>("lips_layer"));
+static_assert(oneStylePerItem<decltype(kBlushStyles)>("blush_layer"));
+
+// Registers the look of every item of the category of a face layer, under the table's names.
+template <typename Draw>
+void looks(Registry& registry, std::string_view layer, const Placement& placement, Draw draw) {
+  const ::makeup::Category& category = makeup::category(layer);
+  for (int k = 1; k <= category.count; ++k) {
+    sceneImage(registry, layout::numbered(category.look_pattern, k), placement,
+               [draw, k](cairo_t* cr) { draw(cr, static_cast<std::size_t>(k - 1)); });
   }
 }
 
 void registerLooks(Registry& registry) {
   const FaceLayout& face = makeupFace();
-  bothEyes(registry, "lens_use_%d.png", makeup::kLens, kLensStyles, &drawIris);
-  bothEyes(registry, "eye-lash-use_%d.png", makeup::kLashes, kLashStyles, &drawLashes);
-  bothEyes(registry, "eye_shadow_use_%d.png", makeup::kShadow, kShadowStyles, &drawEyeShadow);
-  bothEyes(registry, "eye_brow_use_%d.png", makeup::kBrows, kBrowStyles, &drawBrow);
-  for (size_t i = 0; i < kLipStyles.size(); ++i) {
-    sceneImage(registry, layout::numbered("lips_use_%d.png", static_cast<int>(i + 1)), makeup::kLips,
-               [&face, i](cairo_t* cr) { drawLips(cr, face.mouth, kLipStyles[i]); });
-  }
-  for (size_t i = 0; i < kBlushStyles.size(); ++i) {
-    sceneImage(registry, layout::numbered("eye_blush_use_%d.png", static_cast<int>(i + 1)), makeup::kBlush,
-               [&face, i](cairo_t* cr) {
-                 drawBlush(cr, face.leftCheek, -1.0, kBlushStyles[i]);
-                 drawBlush(cr, face.rightCheek, 1.0, kBlushStyles[i]);
-               });
-  }
+  auto onBothEyes = [](auto part, const auto& styles) {
+    return [part, &styles](cairo_t* cr, std::size_t i) {
+      for (const Eye* eye : eyesOf(makeupFace())) part(cr, *eye, styles[i]);
+    };
+  };
+  looks(registry, "lens_layer", makeup::kLens, onBothEyes(&drawIris, kLensStyles));
+  looks(registry, "eye_lash_layer", makeup::kLashes, onBothEyes(&drawLashes, kLashStyles));
+  looks(registry, "eye_shadow_layer", makeup::kShadow, onBothEyes(&drawEyeShadow, kShadowStyles));
+  looks(registry, "eye_brow_layer", makeup::kBrows, onBothEyes(&drawBrow, kBrowStyles));
+  looks(registry, "lips_layer", makeup::kLips,
+        [&face](cairo_t* cr, std::size_t i) { drawLips(cr, face.mouth, kLipStyles[i]); });
+  looks(registry, "blush_layer", makeup::kBlush, [&face](cairo_t* cr, std::size_t i) {
+    drawBlush(cr, face.leftCheek, -1.0, kBlushStyles[i]);
+    drawBlush(cr, face.rightCheek, 1.0, kBlushStyles[i]);
+  });
 }
 
 const bool registered = addGenerator("face-makeup-looks", &registerLooks);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Registry.hpp"
+#include "makeup/MakeupLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {
@@ -367,11 +368,13 @@ void registerCards(Registry& reg) {
   });
 
   reg.image("spa_panal.png", 768, 200, &toolStrip);
-  // The makeup panel stands at (700, 680), 640 high: its five slots (design y 925 down to 465,
-  // x 715) fall 75, 190, 305, 420 and 535 pixels below its top, 15 right of its middle.
+  // The makeup panel, 640 high, stands where an opening puts it; a cushion lies under each of the
+  // item column's five slots.
   reg.image("makeup_side_panal.png", 140, 640, [](cairo_t* cr, int w, int h) {
-    static const double slots[] = {75, 190, 305, 420, 535};
-    verticalPanel(cr, w, h, style::kButtonPink, slots, 5, w / 2.0 + 12);
+    double slots[makeup::kSlots];
+    const double top = makeup::kPanel.panel_open.y + h / 2.0;
+    for (int s = 1; s <= makeup::kSlots; ++s) slots[s - 1] = top - makeup::slot(s).y;
+    verticalPanel(cr, w, h, style::kButtonPink, slots, makeup::kSlots, w / 2.0 + 12);
   });
   // The dress-up panel is shown 1.1 x 1.2 times at (700, 500); its items stand at varying
   // heights, so it has no slots, only the cushioned column.

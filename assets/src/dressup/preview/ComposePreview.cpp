@@ -1,9 +1,10 @@
-// Dress-up layout preview: stacks the generated figure, face parts and worn items at the play
-// area's positions, scales and drawing order onto the 768 x 1024 canvas, to check by eye that
+// Dress-up layout preview: stacks the generated figure, face parts and worn items as the dress-up's
+// node table places, scales and orders them onto the 768 x 1024 canvas, to check by eye that
 // the clothes sit on the body. A developer tool, not part of the generator: the whole file is
 // compiled only with QUILLABY_DRESSUP_PREVIEW defined, for example
 //
-//   g++ -std=c++20 -O2 -DQUILLABY_DRESSUP_PREVIEW assets/src/dressup/preview/ComposePreview.cpp
+//   g++ -std=c++20 -O2 -DQUILLABY_DRESSUP_PREVIEW -Iassets/src -Igame
+//       assets/src/dressup/preview/ComposePreview.cpp
 //       $(pkg-config --cflags --libs cairo) -o /tmp/dressup_compose      (one command line)
 //   /tmp/dressup_compose build/assets-dressup/assets /tmp/dressup_compose.png            # start look
 //   /tmp/dressup_compose build/assets-dressup/assets /tmp/look.png 1 2 3 4 5 6 moved      # an outfit
@@ -19,7 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "../Figure.hpp"
+#include "app/NodeTable.hpp"
+#include "dressup/DressupLayout.hpp"
 
 namespace {
 
@@ -64,31 +71,32 @@ struct Composer {
     cairo_restore(cr);
   }
 
+  // The figure and the category buttons at rest from the dress-up's node table, each worn layer
+  // showing the outfit's item.
   void figure(const Outfit& o) {
-    char name[64];
-    auto item = [&](const char* pattern, int i) {
-      std::snprintf(name, sizeof name, pattern, i);
-      return std::string(name);
-    };
-    sprite("full_body.png", 384, 530);
-    sprite("left_white_dress_up.png", 331, 914);
-    sprite("right_white_dressup.png", 377, 914);
-    sprite("left_lenas_dress_up.png", 330, 914, 0.95);
-    sprite("right_lens_dressup.png", 378, 914, 0.95);
-    sprite("right_lash_dressup.png", 402.968414, 859.412964);
-    if (!sprite("eye_brow_use_10.png", 354, 926, 0.22)) standInBrows();
-    sprite("lips_dressup.png", 357, 873);
-    sprite(item("shoes_use_%d.png", o.shoes), 374, 127);
-    const char* buttons[] = {"flower_button.png", "dress_button.png", "earring_button.png",
-                             "hair_button.png", "neckles_button.png", "shoes_button.png"};
-    const double buttonY[] = {300, 820, 690, 560, 430, 170};
-    for (int i = 0; i < 6; ++i) sprite(buttons[i], 70, buttonY[i]);
-    if (o.moved) sprite(item("dress_use_%d.png", o.dress), 400, 451);
-    else sprite(item("dress_use_%d.png", o.dress), 401, 443);
-    sprite(item("neckles_use_%d.png", o.necklace), 353, 819);
-    sprite(item("earing_use_%d.png", o.earring), 355, 871);
-    sprite(item("hair_use_%d.png", o.hair), 346.06192, 870.411316);
-    sprite(item("flower_use_%d.png", o.flower), 531, 797);
+    const std::pair<const char*, int> worn[] = {{"shoes_layer", o.shoes},     {"dress_layer", o.dress},
+                                                {"necklace_layer", o.necklace}, {"earring_layer", o.earring},
+                                                {"hair_layer", o.hair},       {"flower_layer", o.flower}};
+    for (const layout::NodeRow& row : dressup::kFigure) {
+      if (row.start != layout::Start::Shown || std::string_view(row.member) == "background") continue;
+      std::string image = row.image;
+      layout::Point at = row.at;
+      for (const auto& [layer, item] : worn) {
+        if (std::string_view(layer) != row.member) continue;
+        for (const dressup::ItemCategory& c : dressup::kItemCategories) {
+          if (std::string_view(c.layer) == layer) image = layout::numbered(c.look, item);
+        }
+        if (o.moved && std::string_view(layer) == "dress_layer") {
+          at = {static_cast<float>(assetgen::dressup::kMovedDressPlace.x),
+                static_cast<float>(assetgen::dressup::kMovedDressPlace.y)};
+        }
+      }
+      if (!sprite(image, at.x, at.y, row.k.x) && std::string_view(row.member) == "eyebrows") standInBrows();
+      // The category buttons come between the shoes and the dress.
+      if (std::string_view(row.member) == "shoes_layer") {
+        for (const dressup::CategoryButton& b : dressup::kCategoryButtons) sprite(b.image, b.rest.x, b.rest.y);
+      }
+    }
   }
 };
 
@@ -96,16 +104,21 @@ cairo_surface_t* compose(const std::string& dir, const Outfit& o, bool panel) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
   cairo_t* cr = cairo_create(s);
   Composer c{dir, cr};
-  if (!c.sprite("dress_up_bg.png", 384, 512)) {
+  const layout::NodeRow& background = dressup::kFigure.front();
+  if (!c.sprite(background.image, background.at.x, background.at.y)) {
     cairo_set_source_rgb(cr, 0.93, 0.90, 0.97);
     cairo_paint(cr);
   }
   c.figure(o);
   if (panel) {
-    // The dress category open on its first page, to judge the icon column.
-    c.sprite("dress_up_panal.png", 700, 500);
+    // The dress category open on its first page, to judge the icon column. (Where the panel opens
+    // and the dresses' column places are the screen's panel table's.)
+    c.sprite(dressup::kItemPanel.image, 700, 500);
     const double ys[] = {730, 610, 495, 380, 265};
-    for (int i = 0; i < 5; ++i) c.sprite("panel_dress_" + std::to_string(i + 1) + ".png", 715, ys[i], 0.8);
+    const auto& dresses = assetgen::entryOf(dressup::kItemCategories, &dressup::ItemCategory::name, "dress");
+    for (int i = 0; i < 5; ++i) {
+      c.sprite(layout::numbered(dresses.pattern, i + 1), dressup::kItemColumnX, ys[i], dresses.k);
+    }
   }
   cairo_destroy(cr);
   return s;

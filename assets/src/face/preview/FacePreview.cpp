@@ -1,9 +1,9 @@
-// Face layout preview: stacks the generated face layers at the spa's and the makeup screen's
-// positions, scales and drawing order onto the 768 x 1024 canvas, to check by eye that eyes,
-// brows, lips, masks, marks and slices sit on the face. A developer tool, not part of the
-// generator: the whole file is compiled only with QUILLABY_FACE_PREVIEW defined, for example
+// Face layout preview: stacks the generated face layers as the spa's and the makeup's node tables
+// place, scale and order them onto the 768 x 1024 canvas, to check by eye that eyes, brows,
+// lips, masks, marks and slices sit on the face. A developer tool, not part of the generator:
+// the whole file is compiled only with QUILLABY_FACE_PREVIEW defined, for example
 //
-//   g++ -std=c++20 -O2 -DQUILLABY_FACE_PREVIEW assets/src/face/preview/FacePreview.cpp
+//   g++ -std=c++20 -O2 -DQUILLABY_FACE_PREVIEW -Iassets/src -Igame assets/src/face/preview/FacePreview.cpp
 //       $(pkg-config --cflags --libs cairo) -o /tmp/face_compose          (one command line)
 //   /tmp/face_compose ASSETS /tmp/spa_compose.png spa start      # dirt, hairs, pimples, marks
 //   /tmp/face_compose ASSETS /tmp/spa_foam.png spa foam          # also: drops yellow pink
@@ -23,9 +23,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "LayoutRows.hpp"
+#include "app/NodeTable.hpp"
+#include "makeup/MakeupLayout.hpp"
+#include "spa/SpaLayout.hpp"
+
 namespace {
+
+using layout::NodeRow;
 
 struct Composer {
   std::string dir;
@@ -43,7 +51,7 @@ struct Composer {
     const double w = cairo_image_surface_get_width(img);
     const double h = cairo_image_surface_get_height(img);
     cairo_save(cr);
-    cairo_translate(cr, x, 1024 - y);
+    cairo_translate(cr, x, layout::kCanvasHeight - y);
     cairo_scale(cr, kx, ky);
     cairo_set_source_surface(cr, img, -w / 2, -h / 2);
     cairo_paint_with_alpha(cr, alpha);
@@ -52,92 +60,116 @@ struct Composer {
   }
 };
 
-void spa(Composer& c, const std::string& state) {
-  const bool clean = state == "clean" || state == "yellow" || state == "pink" || state == "slices";
-  c.sprite("spa_bg.png", 384, 512);
-  c.sprite("character.png", 413, 620);
-  c.sprite("towel.png", 409, 638);
-  c.sprite("left_white.png", 258, 604);
-  c.sprite("right_white.png", 480, 604);
-  c.sprite("left_lens.png", 258, 602);
-  c.sprite("right_lens.png", 480, 602);
-  c.sprite("left_lash.png", 256, 601);
-  c.sprite("right_lash.png", 480, 601);
-  c.sprite("eye_brow.png", 403, 636);
-  c.sprite("lips.png", 412, 615);
-  if (!clean && state != "drops") c.sprite("dirty_mask.png", 375, 545);
-  const double hairs[8][2] = {{414.948761, 659.757324}, {445.897919, 673.734375},
-                              {478.843781, 678.726135}, {510.791351, 679.724548},
-                              {210.284912, 682.719604}, {238.238998, 683.718018},
-                              {266.193085, 678.726135}, {296.14389, 667.744202}};
-  const double pimples[6][2] = {{434.915955, 727.645813}, {314.11438, 739.62616},
-                                {219.270157, 518.988525}, {254.212753, 440.118073},
-                                {487.829071, 434.127899}, {429.924133, 518.988525}};
-  const double drops[5][2] = {{205.293106, 540.952454}, {333.083221, 743.619568},
-                              {471.855286, 718.660583}, {466.863495, 508.006592},
-                              {528.761841, 449.103302}};
-  if (!clean) {
-    for (const auto& p : hairs) c.sprite("plucker_hair.png", p[0], p[1], 0.8, 0.8);
-    for (const auto& p : pimples) c.sprite("pimple.png", p[0], p[1]);
-    c.sprite("eye_sujan_left.png", 256, 568);
-    c.sprite("eye_sujan_right.png", 473, 568);
-  }
-  c.sprite("down_panal_next_button.png", 735.422363, 380.334534);
-  if (state == "foam") c.sprite("soap_mask.png", 375, 545);
-  if (state == "drops" || state == "start" || state == "yellow")
-    for (const auto& p : drops) c.sprite("Water_Drop.png", p[0], p[1]);
-  if (state == "yellow") c.sprite("yellow_mask.png", 375, 545);
-  if (state == "pink") c.sprite("pink_mask.png", 375, 545);
-  c.sprite("level_screen_button.png", 60, 965, 0.8, 0.8);
-  c.sprite("spa_panal.png", 384, 160.637901, 1.0, 1.35);
-  if (state == "foam" || state == "yellow" || state == "pink" || state == "closed")
-    c.sprite("close_eye.png", 364, 609);
-  if (state == "slices") {
-    c.sprite("cucumber_use.png", 249.220947, 584.88031);
-    c.sprite("cucumber_use.png", 475.848755, 583.881958);
-  }
+// One picture to draw: a row of a node table, maybe with another image, place or scale.
+struct Layer {
+  const NodeRow* row;
+  std::string image;
+  layout::Point at;
+  layout::Point k;
+};
+
+Layer layerOf(const NodeRow& row, std::string image, layout::Point at) { return {&row, std::move(image), at, row.k}; }
+Layer layerOf(const NodeRow& row) { return layerOf(row, row.image, row.at); }
+
+// Draws the layers as the engine does: by z, in creation order among equal z.
+void drawLayers(Composer& c, std::vector<Layer> layers) {
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.row->z < b.row->z; });
+  for (const Layer& l : layers) c.sprite(l.image, l.at.x, l.at.y, l.k.x, l.k.y);
 }
 
-void makeup(Composer& c, const std::vector<int>& look, const std::string& panel) {
-  auto name = [](const char* pattern, int k) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, k);
-    return std::string(buf);
+bool isPicture(const NodeRow& row) {
+  return row.image != nullptr && std::string_view(row.image).ends_with(".png");
+}
+
+bool listed(const std::vector<std::string_view>& members, std::string_view member) {
+  return std::find(members.begin(), members.end(), member) != members.end();
+}
+
+// A moment of the treatment: the layers it takes away and the ones it brings (shown at full
+// opacity and size), on top of the screen as it starts.
+struct SpaState {
+  const char* name;
+  std::vector<std::string_view> hidden;
+  std::vector<std::string_view> shown;
+};
+
+const std::vector<std::string_view> kDirt = {"dirty_mask", "plucker_hair", "pimple", "eye_sujan_left",
+                                             "eye_sujan_right"};
+
+const SpaState kSpaStates[] = {
+    {"start", {}, {}},
+    {"foam", {}, {"soap_mask", "close_eye"}},
+    {"drops", {"dirty_mask"}, {"water_drop"}},
+    {"clean", kDirt, {}},
+    {"yellow", kDirt, {"yellow_mask", "water_drop", "close_eye"}},
+    {"pink", kDirt, {"pink_mask", "close_eye"}},
+    {"slices", kDirt, {"left_eye_slice", "right_eye_slice"}},
+    {"closed", {}, {"close_eye"}},
+};
+
+// The spa screen from its node table, in one state of the treatment.
+void spaScreen(Composer& c, const std::string& stateName) {
+  const SpaState* state = &kSpaStates[0];
+  for (const SpaState& s : kSpaStates) {
+    if (stateName == s.name) state = &s;
+  }
+  std::vector<Layer> layers;
+  auto spread = [&](const NodeRow& row, const auto& places, layout::Point k) {
+    for (const layout::Point& p : places) layers.push_back({&row, row.image, p, k});
   };
-  c.sprite("makeup_bg.png", 384, 512);
-  c.sprite("character.png", 363, 631);
-  c.sprite("towel.png", 361, 636);
-  c.sprite(name("eye_brow_use_%d.png", look[3]), 314, 661);
-  if (look[2] > 0) c.sprite(name("eye_shadow_use_%d.png", look[2]), 319, 626);
-  c.sprite("left_white.png", 205, 605);
-  c.sprite("right_white.png", 432, 605);
-  c.sprite(name("lens_use_%d.png", look[0]), 317, 602);
-  c.sprite("left_lash.png", 207, 600);
-  c.sprite(name("eye-lash-use_%d.png", look[1]), 317.109467, 616.82782);
-  c.sprite(name("lips_use_%d.png", look[4]), 325, 425);
-  if (look[5] > 0) c.sprite(name("eye_blush_use_%d.png", look[5]), 321, 473);
-  c.sprite("spa_panal.png", 384, 160.637901, 1.0, 1.35);
-  c.sprite("down_panal_next_button.png", 735.422363, 310.334534);
-  c.sprite("lens_panal_tool.png", 150, 200);
-  c.sprite("eye_lash_panal_tool.png", 390, 230);
-  c.sprite("eye_shadow_panal_tool.png", 650, 180);
-  if (!panel.empty()) {
-    c.sprite("makeup_side_panal.png", 700, 680);
-    c.sprite("makeup_panal_next_button.png", 725.437134, 375);
-    const std::string patterns[][2] = {{"lens", "lens_panel_%d.png"},
-                                       {"lash", "eye_lash_panal_%d.png"},
-                                       {"shadow", "eye_shadow_panel_%d.png"},
-                                       {"brow", "eye_brow_panal_%d.png"},
-                                       {"lips", "lips_panel_%d.png"},
-                                       {"blush", "eye_blush_panel_%d.png"}};
-    const double slots[5] = {925, 810, 695, 580, 465};
-    for (const auto& p : patterns) {
-      if (panel.rfind(p[0], 0) != 0) continue;
-      const int first = panel.size() > p[0].size() ? 6 : 1;  // "lips2": second page
-      for (int s = 0; s < 5; ++s) c.sprite(name(p[1].c_str(), first + s), 715, slots[s], 0.8, 0.8);
+  for (const NodeRow& row : spa_layout::kNodes) {
+    if (!isPicture(row) || listed(state->hidden, row.member)) continue;
+    const bool brought = listed(state->shown, row.member);
+    if (row.start != layout::Start::Shown && !brought) continue;
+    const std::string_view member = row.member;
+    if (member == "plucker_hair") {
+      spread(row, spa_layout::kPluckerHairs, row.k);
+    } else if (member == "pimple") {
+      spread(row, spa_layout::kPimples, row.k);
+    } else if (member == "water_drop") {
+      // Created at scale 0; a state that brings them shows them full size.
+      if (brought) spread(row, spa_layout::kWaterDrops, {1, 1});
+    } else {
+      layers.push_back(layerOf(row));
     }
   }
-  c.sprite("level_screen_button.png", 60, 965, 0.8, 0.8);
+  drawLayers(c, std::move(layers));
+}
+
+// The makeup screen from its node table, wearing a look (item numbers in the order of the
+// categories; 0 keeps a layer that starts hidden hidden), with one category's item column open.
+void makeupScreen(Composer& c, const std::vector<int>& look, const std::string& panel) {
+  std::vector<Layer> layers;
+  for (const NodeRow& row : makeup::kHeadRows) {
+    if (!isPicture(row)) continue;
+    std::string image = row.image;
+    bool shown = row.start == layout::Start::Shown;
+    for (std::size_t i = 0; i < makeup::kCategories.size(); ++i) {
+      if (std::string_view(makeup::kCategories[i].layer) != row.member) continue;
+      shown = look[i] > 0 || shown;
+      image = layout::numbered(makeup::kCategories[i].look_pattern, std::max(look[i], 1));
+    }
+    if (shown) layers.push_back(layerOf(row, image, row.at));
+  }
+  // "lips" opens the lipsticks on their first page, "lips2" on their second.
+  const char* const names[] = {"lens", "lash", "shadow", "brow", "lips", "blush"};
+  for (std::size_t i = 0; i < makeup::kCategories.size() && !panel.empty(); ++i) {
+    const std::string name = names[i];
+    if (panel.rfind(name, 0) != 0) continue;
+    const makeup::Category& category = makeup::kCategories[i];
+    const NodeRow& panelRow = assetgen::rowOf(makeup::kHeadRows, "item_panel");
+    const NodeRow& nextRow = assetgen::rowOf(makeup::kHeadRows, "next_button");
+    layers.push_back(layerOf(panelRow, panelRow.image, makeup::kPanel.panel_open));
+    layers.push_back(layerOf(nextRow, nextRow.image, makeup::kPanel.next_open));
+    const int first = panel.size() > name.size() ? makeup::kSlots + 1 : 1;
+    for (int s = 1; s <= makeup::kSlots && first + s - 1 <= category.count; ++s) {
+      const int k = first + s - 1;
+      const NodeRow& item = makeup::kRows[makeup::item_row(i, k)];
+      layers.push_back(layerOf(item, item.image, makeup::slot(s)));
+    }
+  }
+  layers.push_back(layerOf(makeup::kLevelButtonRow));
+  drawLayers(c, std::move(layers));
 }
 
 // Puts several pictures of one size side by side at one scale, in rows about 2300 pixels wide.
@@ -202,11 +234,11 @@ int main(int argc, char** argv) {
   Composer c{argv[1], cr};
   const std::string mode = argv[3];
   if (mode == "spa") {
-    spa(c, argc > 4 ? argv[4] : "start");
+    spaScreen(c, argc > 4 ? argv[4] : "start");
   } else {
     std::vector<int> look = {1, 1, 0, 1, 1, 0};
     for (int i = 0; i < 6 && 4 + i < argc; ++i) look[static_cast<size_t>(i)] = std::atoi(argv[4 + i]);
-    makeup(c, look, argc > 10 ? argv[10] : "");
+    makeupScreen(c, look, argc > 10 ? argv[10] : "");
   }
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(canvas, argv[2]);
