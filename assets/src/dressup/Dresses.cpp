@@ -484,7 +484,7 @@ ItemDraw dressItem(int i) {
   return [fn](cairo_t* cr, const Pen& pen) { fn(cr, pen); };
 }
 
-static_assert(std::size(kDresses) == wardrobe("dress").count);
+static_assert(std::size(kDresses) == itemCount("dress"));
 
 void registerDresses(Registry& r) {
   // Dress 1 is only ever seen after it has moved the layer, so it is drawn for that place.

@@ -1,6 +1,7 @@
 // The dress-up generator's pieces: each source file of this folder adds one group of images.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "Figure.hpp"
@@ -32,6 +33,9 @@ inline constexpr int kDressIconW = 110, kDressIconH = 136;
 constexpr const ::dressup::ItemCategory& wardrobe(std::string_view name) {
   return entryOf(::dressup::kItemCategories, &::dressup::ItemCategory::name, name);
 }
+
+// How many items a wardrobe has, to check the drawings against.
+constexpr std::size_t itemCount(std::string_view name) { return static_cast<std::size_t>(wardrobe(name).count); }
 
 struct Canvas {
   int w, h;

@@ -441,8 +441,8 @@ ItemDraw flowerItem(int i) {
   return [fn](cairo_t* cr, const Pen& pen) { fn(cr, kFlowerSpot, kFlowerSize, pen.worn ? 1.6 : pen.line * 0.8); };
 }
 
-static_assert(std::size(kStyles) == wardrobe("hair").count);
-static_assert(std::size(kFlowers) == wardrobe("flower").count);
+static_assert(std::size(kStyles) == itemCount("hair"));
+static_assert(std::size(kFlowers) == itemCount("flower"));
 
 void registerHair(Registry& r) {
   registerWardrobe(r, "hair", {kHairW, kHairH}, {kHairIconW, kHairIconH}, style::kLilac, &hairItem,

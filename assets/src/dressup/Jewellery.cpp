@@ -258,8 +258,8 @@ ItemDraw earringItem(int i) {
   };
 }
 
-static_assert(std::size(kNecklaces) == wardrobe("necklace").count);
-static_assert(std::size(kEarrings) == wardrobe("earring").count);
+static_assert(std::size(kNecklaces) == itemCount("necklace"));
+static_assert(std::size(kEarrings) == itemCount("earring"));
 
 void registerJewellery(Registry& r) {
   registerWardrobe(r, "necklace", {kNecklaceW, kNecklaceH}, {kIconW, kIconH}, style::kSky, &necklaceItem,

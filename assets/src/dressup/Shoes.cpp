@@ -227,7 +227,7 @@ ItemDraw shoesItem(int i) {
   };
 }
 
-static_assert(std::size(kShoes) == wardrobe("shoes").count);
+static_assert(std::size(kShoes) == itemCount("shoes"));
 
 void registerShoes(Registry& r) {
   registerWardrobe(r, "shoes", {kShoesW, kShoesH}, {kIconW, kIconH}, style::kLemon, &shoesItem,

@@ -141,8 +141,8 @@ TEST_P(Flow, LeadsToTheTablesScreenWithItsSoundDelayAndTransition) {
   EXPECT_NEAR(changedAt - firedAt, edge.delay, 1.5 / 60.0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, Flow, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Edges, Flow, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& caseInfo) {
+  std::string name = caseInfo.param.name;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
