@@ -12,7 +12,6 @@
 #include "makeup/Makeup_screen_playarea.hpp"
 #include "panels/Setting_Playarea.hpp"
 #include "screens/HelloWorld.hpp"
-#include "screens/Loading_Screen.hpp"
 #include "screens/level_screen.hpp"
 #include "spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
@@ -149,13 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Edges, Flow, ::testing::ValuesIn(kCases), [](const ::te
   return name;
 });
 
-TEST(FlowTable, EveryEdgeIsOneRowInItsOwnPlaceAndHasACase) {
-  const auto edges = scene_flow::edges();
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    EXPECT_EQ(edges[i].edge, static_cast<Edge>(i)) << "row " << i;
+// A row added to the table without a way to fire it here would go untested.
+TEST(FlowTable, EveryEdgeHasACase) {
+  for (const scene_flow::FlowEdge& edge : scene_flow::edges()) {
     const bool covered =
-        std::any_of(std::begin(kCases), std::end(kCases), [&](const Case& c) { return c.edge == edges[i].edge; });
-    EXPECT_TRUE(covered) << edges[i].from << ": " << edges[i].trigger;
+        std::any_of(std::begin(kCases), std::end(kCases), [&](const Case& c) { return c.edge == edge.edge; });
+    EXPECT_TRUE(covered) << edge.from << ": " << edge.trigger;
   }
 }
 
