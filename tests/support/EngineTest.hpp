@@ -1,6 +1,6 @@
 // A running engine for one test: a headless driver (fixed frames, recorded events), a view with
 // the 768 x 1024 design canvas, and a running scene with one full-window layer to put nodes in.
-// Images for the test are written as real PNG files into a fresh folder that is the asset root.
+// Images for the test are written as real PNG files into a folder of its own that is the asset root.
 #pragma once
 
 #include <SDL.h>
@@ -15,35 +15,9 @@
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "support/TempFolder.hpp"
 
 namespace testsupport {
-
-// A folder of its own under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "quillaby-test";
-    if (info != nullptr) {
-      leaf += std::string("-") + info->test_suite_name() + "-" + info->name();
-    }
-    for (char& c : leaf) {
-      if (c == '/') c = '_';
-    }
-    path_ = std::filesystem::temp_directory_path() / leaf;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Writes a w x h PNG filled with one colour (RGBA).
 inline void writePng(const std::filesystem::path& file, int w, int h, Uint32 rgba = 0xff0000ff) {

@@ -6,83 +6,23 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "desktop/DesktopWindow.hpp"
-#include "support/EngineTest.hpp"
+#include "support/Process.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
-std::string findOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const auto candidate = std::filesystem::path(dir) / program;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return {};
-}
-
-// Starts a program; its standard output and error go to the given file.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::filesystem::path& output, int keepFd = -1) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    for (const auto& assignment : env) {
-      const auto eq = assignment.find('=');
-      if (eq == std::string::npos) {
-        ::unsetenv(assignment.c_str());
-      } else {
-        ::setenv(assignment.substr(0, eq).c_str(), assignment.substr(eq + 1).c_str(), 1);
-      }
-    }
-    if (FILE* f = std::fopen(output.c_str(), "w")) {
-      ::dup2(fileno(f), 1);
-      ::dup2(fileno(f), 2);
-    }
-    for (int fd = 3; fd < 256; ++fd) {
-      if (fd != keepFd) ::close(fd);
-    }
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
-// The child's exit status, or -1 when it has not ended within the time (it is killed then).
-int waitFor(pid_t pid, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < end) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
-  return -1;
-}
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::findOnPath;
+using testsupport::readAll;
+using testsupport::spawn;
+using testsupport::waitFor;
 
 // An X server of its own on a free display, which it picks and reports through -displayfd.
 class XvfbServer {
@@ -93,7 +33,7 @@ class XvfbServer {
     int fds[2];
     if (::pipe(fds) != 0) return;
     pid_ = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
-                 log, fds[1]);
+                 log, {}, fds[1]);
     ::close(fds[1]);
     pollfd p{fds[0], POLLIN, 0};
     std::string number;
