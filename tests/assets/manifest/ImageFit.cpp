@@ -12,6 +12,7 @@
 
 #include "Manifest.hpp"
 #include "Pixels.hpp"
+#include "support/CaseNames.hpp"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_P(StandingTree, StandsOnTheBottomRowAroundTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, StandingTree,
-                         ::testing::Values("Tree-1.png", "Tree-2.png", "Tree-3.png"));
+                         ::testing::Values("Tree-1.png", "Tree-2.png", "Tree-3.png"), testsupport::NamedAfter<>{});
 
 TEST(PopupDimmer, CoversTheCanvasOpaquelyAtTenTimesItsSize) {
   const Pixels p = loadPixels("black_bg.png");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/Script.hpp"
+#include "support/CaseNames.hpp"
 
 namespace {
 
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 1 quit now", 1, "quit takes nothing after it"},
         Malformed{"at 1 background 2", 1, "background takes nothing after it"},
         Malformed{"at 5 dump\nat 5 dump\n# later\nat 4.999 dump", 4,
-                  "time 4.999 is before the time of line 2 (times never go backwards)"}));
+                  "time 4.999 is before the time of line 2 (times never go backwards)"}),
+    testsupport::NamedAfter<&Malformed::text>{});
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/actions/Actions.hpp"
 #include "engine/actions/Easing.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -206,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(Curves, Easing,
                                            EaseCase{"backInOut", &easing::backInOut, 0.0f, 0.0f},
                                            EaseCase{"backInOut", &easing::backInOut, 0.5f, 0.5f},
                                            EaseCase{"backInOut", &easing::backInOut, 1.0f, 1.0f},
-                                           EaseCase{"backInOut pulls back", &easing::backInOut, 0.1f, -0.0375f}));
+                                           EaseCase{"backInOut pulls back", &easing::backInOut, 0.1f, -0.0375f}),
+                         [](const ::testing::TestParamInfo<EaseCase>& easeCase) {
+                           std::ostringstream label;
+                           label << easeCase.param.name << " at " << easeCase.param.t;
+                           return testsupport::caseName(label.str());
+                         });
 
 TEST_F(Actions, ANodeWhoseActionsEndedRunsTheNextOnesItIsGiven) {
   node()->runAction(moveBy(0.5, {10, 0}));

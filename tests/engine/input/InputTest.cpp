@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Menu.hpp"
+#include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -173,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"hidden ancestor", [](Menu* m, Layer*) { m->parent()->setVisible(false); }},
                       PassCase{"ancestor scaled to nothing", [](Menu* m, Layer*) { m->parent()->setScale(0); }},
                       PassCase{"disabled item",
-                               [](Menu* m, Layer*) { static_cast<MenuItem*>(m->children().front())->setEnabled(false); }}));
+                               [](Menu* m, Layer*) { static_cast<MenuItem*>(m->children().front())->setEnabled(false); }}),
+    testsupport::NamedAfter<&PassCase::why>{});
 
 TEST_F(Menus, ItemsTakeNewImagesAndTheirSizeFollowsTheNormalOne) {
   item->setNormalImage("other.png");

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadImages,
                          ::testing::Values(BadImage{"missing.png", nullptr, "missing.png"},
                                            BadImage{"broken.png", "not a picture", "broken.png"},
                                            BadImage{"../outside.png", nullptr, "../outside.png"},
-                                           BadImage{"/etc/passwd", nullptr, "/etc/passwd"}));
+                                           BadImage{"/etc/passwd", nullptr, "/etc/passwd"}),
+                         testsupport::NamedAfter<&BadImage::name>{});
 
 TEST(AssetNames, OnlyRelativeNamesInsideTheFolderAreSafe) {
   EXPECT_TRUE(Files::isSafeRelativeName("prom night title.mp3"));

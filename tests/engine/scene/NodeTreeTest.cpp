@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"quarter turn", {100, 50}, {0.5f, 0.5f}, {0, 0}, 1, 1, 90, {-25, -50, 50, 100}},
                       BoxCase{"45 degrees", {100, 100}, {0.5f, 0.5f}, {0, 0}, 1, 1, 45, {-70.7107f, -70.7107f, 141.421f, 141.421f}},
                       BoxCase{"anchor (0.8, 0.1)", {100, 100}, {0.8f, 0.1f}, {0, 0}, 1, 1, 0, {-80, -10, 100, 100}},
-                      BoxCase{"scaled to zero", {100, 50}, {0.5f, 0.5f}, {40, 60}, 0, 0, 0, {40, 60, 0, 0}}));
+                      BoxCase{"scaled to zero", {100, 50}, {0.5f, 0.5f}, {40, 60}, 0, 0, 0, {40, 60, 0, 0}}),
+    testsupport::NamedAfter<&BoxCase::what>{});
 
 TEST(RectEdges, ABoxOfNoSizeStillContainsAndMeetsItsPoint) {
   const Rect point(40, 60, 0, 0);
