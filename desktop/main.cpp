@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Manifest.hpp"
 #include "app/GameApplication.hpp"
 #include "desktop/Program.hpp"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   desktop::ProgramDefaults defaults;
   defaults.assetFolder = desktop::defaultAssetFolder(QUILLABY_ASSET_DIR);
+  defaults.assetNames = assetgen::manifest();
   GameApplication app;
   return desktop::runProgram(args, app, defaults, std::cout, std::cerr);
 }

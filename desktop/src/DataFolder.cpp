@@ -1,8 +1,11 @@
 #include "desktop/DataFolder.hpp"
 
-#include <fstream>
-#include <string>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.hpp"
 
@@ -22,24 +25,39 @@ std::filesystem::path defaultDataFolder(const char* xdgDataHome, const char* hom
 }
 
 bool prepareWritableFolder(const std::filesystem::path& folder) {
+  const std::string shown = folder.string();
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    engine::log("writable folder %s could not be created (%s); nothing will be saved", folder.string().c_str(),
+  const auto state = std::filesystem::status(folder, ec);
+  if (state.type() == std::filesystem::file_type::not_found) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      engine::log("the data folder %s could not be created (%s); nothing will be saved", shown.c_str(),
+                  ec.message().c_str());
+      return false;
+    }
+  } else if (ec) {
+    engine::log("the data folder %s cannot be reached (%s); nothing will be saved", shown.c_str(),
                 ec.message().c_str());
     return false;
+  } else if (!std::filesystem::is_directory(state)) {
+    engine::log("the data folder %s is not a folder; nothing will be saved", shown.c_str());
+    return false;
   }
+  // Rights say little (root, read-only mounts, access lists): a file written and removed again says it all.
   const auto probe = folder / (".write-test-" + std::to_string(::getpid()));
-  bool writable = false;
-  {
-    std::ofstream out(probe, std::ios::binary);
-    writable = out && (out << 'x') && out.flush();
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  int error = errno;
+  if (fd >= 0) {
+    const bool written = ::write(fd, "x", 1) == 1;
+    error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!closed) error = errno;
+    ::unlink(probe.c_str());
+    if (written && closed) return true;
   }
-  std::filesystem::remove(probe, ec);
-  if (!writable) {
-    engine::log("writable folder %s does not accept files; nothing will be saved", folder.string().c_str());
-  }
-  return writable;
+  engine::log("the data folder %s does not accept files (%s); nothing will be saved", shown.c_str(),
+              std::strerror(error));
+  return false;
 }
 
 }  // namespace desktop

@@ -85,7 +85,8 @@ std::string helpText(std::string_view program) {
          "  --shots DIR      where screenshots go (relative shot names of a script, the demo's\n"
          "                   pictures; default for the demo: a fresh folder in the writable folder)\n"
          "\n"
-         "Exit codes: 0 done, 1 the game could not start, 2 bad arguments or a malformed script.\n";
+         "Exit codes: 0 done, 1 the game could not start (an asset folder without the game's\n"
+         "files), 2 bad arguments, or a script that cannot be read or is malformed.\n";
 }
 
 }  // namespace desktop

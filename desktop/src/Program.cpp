@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <unistd.h>
 
 #include "desktop/DataFolder.hpp"
@@ -23,14 +24,62 @@
 namespace desktop {
 namespace {
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// The script's text, or nothing with the reason in `why`.
+std::optional<std::string> readScript(const std::filesystem::path& path, std::string& why) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    why = "it is a folder";
+    return std::nullopt;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char chunk[4096];
+  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) text.append(chunk, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    why = std::strerror(error);
+    return std::nullopt;
+  }
+  return text;
 }
+
+// Why the asset folder cannot serve the game, or empty when it holds at least one of its files.
+// A folder with some files missing still serves: each missing one is logged where it is asked for.
+std::string assetFolderProblem(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  const std::string named = "the asset folder " + folder.string();
+  std::error_code ec;
+  const auto state = std::filesystem::status(folder, ec);
+  if (state.type() == std::filesystem::file_type::not_found) return named + " does not exist";
+  if (ec) return named + " cannot be read (" + ec.message() + ")";
+  if (!std::filesystem::is_directory(state)) return named + " is not a folder";
+  for (const auto& name : names) {
+    const auto file = std::filesystem::status(folder / name, ec);
+    if (std::filesystem::exists(file)) return {};
+    if (ec && file.type() != std::filesystem::file_type::not_found) {
+      return named + " cannot be read (" + ec.message() + ")";
+    }
+  }
+  return named + " holds no game assets";
+}
+
+// The game's log on standard error, each line marked as the program's.
+void logTo(std::ostream& err, const std::string& name) {
+  engine::setLogSink([&err, name](std::string_view line) { err << name << ": " << line << '\n' << std::flush; });
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool isWindowless(const std::string& driver) { return driver == "dummy" || driver == "offscreen"; }
 
 // demo-<date>-<time> in the writable folder, or /tmp/quillaby-demo-<pid> when that refuses.
 std::filesystem::path freshDemoFolder(const std::filesystem::path& data, bool dataWritable) {
@@ -66,18 +115,26 @@ std::filesystem::path defaultAssetFolder(const std::filesystem::path& builtIn) {
 }
 
 std::string displayProblem() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
-    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  const std::string asked = environment("SDL_VIDEODRIVER");
+  if (isWindowless(asked)) return "no display: SDL_VIDEODRIVER is \"" + asked + "\"";
+  const std::string x11 = environment("DISPLAY");
+  const std::string wayland = environment("WAYLAND_DISPLAY");
+  if (x11.empty() && wayland.empty()) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  // SDL tries only the kind of display that is named, so that it neither reports on the other
+  // kind nor settles for a windowless driver.
+  if (asked.empty() && (x11.empty() || wayland.empty())) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11.empty() ? "wayland" : "x11");
   }
+  std::string named;
+  if (!x11.empty()) named = "the display \"" + x11 + "\"";
+  if (!wayland.empty()) named += (named.empty() ? "" : " or ") + std::string("the Wayland display \"") + wayland + "\"";
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return std::string("SDL cannot open the video: ") + SDL_GetError();
+    return "cannot open " + named + " (" + SDL_GetError() + ")";
   }
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "dummy" || driver == "offscreen") {
+  if (isWindowless(driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return "SDL's video driver is \"" + driver + "\"";
+    return "cannot open " + named + " (SDL offers only its \"" + driver + "\" driver)";
   }
   return {};
 }
@@ -85,6 +142,7 @@ std::string displayProblem() {
 int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
                std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
+  logTo(err, name);
   const std::vector<std::string_view> words(args.begin(), args.end());
   const ParsedOptions parsed = parseOptions(words);
   if (parsed.error) {
@@ -100,9 +158,10 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   // A malformed script stops everything before the game starts.
   std::vector<ScriptCommand> commands;
   if (o.script) {
-    const auto text = readFile(*o.script);
+    std::string why;
+    const auto text = readScript(*o.script, why);
     if (!text) {
-      err << name << ": cannot read the script " << o.script->string() << "\n";
+      err << name << ": cannot read the script " << o.script->string() << " (" << why << ")\n";
       return 2;
     }
     ParsedScript script = parseScript(*text);
@@ -114,9 +173,9 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   }
 
   const auto assets = o.assets ? *o.assets : defaults.assetFolder;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(assets, ec)) {
-    engine::log("asset folder %s not found; images and sounds will be missing", assets.string().c_str());
+  if (const std::string problem = assetFolderProblem(assets, defaults.assetNames); !problem.empty()) {
+    err << name << ": " << problem << "\n";
+    return 1;
   }
   engine::Files::setAssetRoot(assets);
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -127,7 +186,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   bool demo = o.demo || (o.headless && !o.script);
   if (!headless) {
     if (const std::string problem = displayProblem(); !problem.empty()) {
-      err << name << ": no display (" << problem << "), "
+      err << name << ": " << problem << "; "
           << (o.script ? "running the script headless" : "playing the demo tour headless") << "\n";
       headless = true;
       demo = !o.script;
@@ -153,6 +212,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     options.seed = o.seed.value_or(1);
     options.shotFolder = shots;
     code = runHeadless(app, commands, options, out);
+    logTo(err, name);  // the headless driver kept the log to itself while it ran
   } else {
     if (o.seed) engine::seedRandom(*o.seed);
     WindowRunOptions options;

@@ -11,8 +11,9 @@ namespace desktop {
 // quillaby under the system's temporary folder. Either variable may be null.
 std::filesystem::path defaultDataFolder(const char* xdgDataHome, const char* home);
 
-// Creates the folder when missing and checks that a file can be written into it. False, with one
-// log line, when it cannot.
+// Creates the folder when missing and checks that a file can be written into it. False when it
+// cannot, with one log line saying what stood in the way: it could not be created, cannot be
+// reached, is no folder, or does not accept files.
 bool prepareWritableFolder(const std::filesystem::path& folder);
 
 }  // namespace desktop

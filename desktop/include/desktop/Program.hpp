@@ -14,15 +14,20 @@ namespace desktop {
 
 struct ProgramDefaults {
   std::filesystem::path assetFolder;  // used when --assets is not given
+  // The files the game loads by name: an asset folder with none of them stops the start (empty:
+  // any folder will do).
+  std::vector<std::string> assetNames;
   std::string programName = "quillaby";
 };
 
-// Returns the process's exit code. Output (event lines, help) goes to `out`, messages to `err`.
+// Returns the process's exit code. Output (event lines, help) goes to `out`, messages to `err`,
+// each line after the program's name and ": ". From the call on, the game's log goes to `err`
+// the same way (so `err` must outlive the process's logging).
 int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
                std::ostream& out, std::ostream& err);
 
-// Why there is no display to open a window on, or empty when there is one. Initialises SDL's
-// video when it can.
+// Why there is no display to open a window on, naming the display that cannot be opened; empty
+// when there is one. Initialises SDL's video when it can.
 std::string displayProblem();
 
 }  // namespace desktop

@@ -1,0 +1,158 @@
+// Starts of the real `quillaby` binary that cannot go as asked: a wrong asset folder stops with
+// exit code 1, a script that cannot be read with 2, a display that cannot be opened and a data
+// folder that takes no files are named and the game plays on. Whatever it says on standard error
+// is one line per message, each beginning with "quillaby: ".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Process.hpp"
+#include "support/TempFolder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Start {
+  int code = -1;
+  std::vector<std::string> errors;  // the lines on standard error
+  std::string printed;              // standard output
+};
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  ProgramStart() { std::ofstream(quit) << "at 0.1 quit\n"; }
+
+  // Runs the program with the arguments; `env` as for testsupport::spawn. Every line it writes on
+  // standard error must be one of its own.
+  Start start(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    args.insert(args.begin(), QUILLABY_BINARY);
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    const fs::path out = temp.path() / "out.txt";
+    const fs::path err = temp.path() / "err.txt";
+    Start result;
+    result.code = testsupport::waitFor(testsupport::spawn(args, env, out, err), std::chrono::seconds(60));
+    result.printed = testsupport::readAll(out);
+    std::istringstream lines(testsupport::readAll(err));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("quillaby: ", 0), 0u) << line;
+      result.errors.push_back(line);
+    }
+    return result;
+  }
+
+  // A headless start on the real assets with a script that quits at once, plus `more`.
+  Start headless(std::vector<std::string> more, std::vector<std::string> env = {}) {
+    std::vector<std::string> args = {"--headless", "--script", quit.string(), "--assets", QUILLABY_ASSET_DIR,
+                                     "--data", (temp.path() / "data").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return start(args, std::move(env));
+  }
+
+  testsupport::TempFolder temp;
+  const fs::path quit = temp.path() / "quit.txt";
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ProgramStart, StopsWithCodeOneOnAnAssetFolderWithoutTheGamesFiles) {
+  const fs::path empty = temp.path() / "empty";
+  fs::create_directory(empty);
+  std::ofstream(empty / "notes.txt") << "not an asset";
+  const fs::path missing = temp.path() / "missing";
+  const fs::path file = temp.path() / "assets.zip";
+  std::ofstream(file) << "x";
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {empty, "quillaby: the asset folder " + empty.string() + " holds no game assets"},
+      {missing, "quillaby: the asset folder " + missing.string() + " does not exist"},
+      {file, "quillaby: the asset folder " + file.string() + " is not a folder"},
+  };
+  for (const auto& [folder, message] : cases) {
+    // Not headless: the start stops before any window is tried.
+    const Start s = start({"--script", quit.string(), "--assets", folder.string()});
+    EXPECT_EQ(s.code, 1) << folder;
+    EXPECT_EQ(s.errors, Lines{message});
+    EXPECT_EQ(s.printed, "") << "the game did not start";
+  }
+}
+
+TEST_F(ProgramStart, StopsWithCodeTwoOnAScriptItCannotReadAndSaysWhy) {
+  const fs::path missing = temp.path() / "missing.txt";
+  std::vector<std::pair<fs::path, std::string>> cases = {
+      {temp.path(), "it is a folder"},
+      {missing, "No such file or directory"},
+  };
+  const fs::path locked = temp.path() / "locked.txt";
+  std::ofstream(locked) << "at 1 quit\n";
+  fs::permissions(locked, fs::perms::none);
+  if (::access(locked.c_str(), R_OK) != 0) cases.push_back({locked, "Permission denied"});  // not as root
+  for (const auto& [script, reason] : cases) {
+    const Start s = start({"--headless", "--script", script.string(), "--assets", QUILLABY_ASSET_DIR});
+    EXPECT_EQ(s.code, 2) << script;
+    EXPECT_EQ(s.errors, Lines{"quillaby: cannot read the script " + script.string() + " (" + reason + ")"});
+    EXPECT_EQ(s.printed, "");
+  }
+}
+
+// A display number no X server here answers on.
+std::string deadDisplay() {
+  for (int n = 1999;; ++n) {
+    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+      return ":" + std::to_string(n);
+    }
+  }
+}
+
+TEST_F(ProgramStart, NamesTheDisplayItCannotOpenAndPlaysTheScriptHeadless) {
+  const std::string display = deadDisplay();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, "quillaby: cannot open the display \"" + display + "\" ("},
+      {{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, "quillaby: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {{"DISPLAY=" + display, "SDL_VIDEODRIVER=dummy"}, "quillaby: no display: SDL_VIDEODRIVER is \"dummy\""},
+  };
+  for (const auto& [env, message] : cases) {
+    const Start s = start({"--script", quit.string(), "--assets", QUILLABY_ASSET_DIR, "--data",
+                           (temp.path() / "data").string()},
+                          env);
+    EXPECT_EQ(s.code, 0) << message;
+    ASSERT_EQ(s.errors.size(), 1u) << message << "\n" << testing::PrintToString(s.errors);
+    EXPECT_EQ(s.errors[0].rfind(message, 0), 0u) << s.errors[0];
+    EXPECT_NE(s.errors[0].find("; running the script headless"), std::string::npos) << s.errors[0];
+    EXPECT_NE(s.printed.find("] scene: Loading_Screen immediate\n"), std::string::npos) << s.printed;
+  }
+}
+
+TEST_F(ProgramStart, SaysWhatIsWrongWithTheDataFolderAndPlaysOn) {
+  const fs::path file = temp.path() / "data.txt";
+  std::ofstream(file) << "x";
+  const fs::path below = file / "quillaby";
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {file, "quillaby: the data folder " + file.string() + " is not a folder; nothing will be saved"},
+      {below, "quillaby: the data folder " + below.string() + " could not be created (Not a directory); nothing will be saved"},
+  };
+  for (const auto& [data, message] : cases) {
+    const Start s = headless({"--data", data.string()});
+    EXPECT_EQ(s.code, 0) << data;
+    EXPECT_EQ(s.errors, Lines{message});
+    EXPECT_NE(s.printed.find("] scene: Loading_Screen immediate\n"), std::string::npos) << s.printed;
+  }
+}
+
+TEST_F(ProgramStart, ReportsAnExistingReadOnlyDataFolderAsRefusingFiles) {
+  const fs::path data = temp.path() / "read-only";
+  fs::create_directory(data);
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(data.c_str(), W_OK) == 0) GTEST_SKIP() << "permission bits do not stop this user's writes (root)";
+  const Start s = headless({"--data", data.string()});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.errors, Lines{"quillaby: the data folder " + data.string() +
+                            " does not accept files (Permission denied); nothing will be saved"});
+}
+
+}  // namespace
