@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and the machine lacks.
-# Sourced by play.sh and test.sh; safe to run again (it installs nothing when all is there).
+# The Debian packages the game and its tests are built from, and installing the missing ones.
+# Sourced by play.sh (the game's packages) and test.sh (the game's and the tests'); safe to run
+# again: it installs nothing when all is there.
+# shellcheck disable=SC2034  # the package lists are read by the scripts that source this one
 set -euo pipefail
 
-QUILLABY_PACKAGES=(
-  build-essential cmake pkg-config git
+# Building and playing: compilers, CMake, the SDL2 family, libplist, zlib, and the libraries the
+# art and sound are made with.
+QUILLABY_GAME_PACKAGES=(
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libplist-dev zlib1g-dev
   libcairo2-dev fonts-dejavu-core libmp3lame-dev libespeak-ng-dev
+)
+
+# What the tests add: the test and benchmark frameworks, a JDK (the bridge tests' Java VM),
+# clang with its sanitizer runtime (the fuzzing run) and an X server (the window test).
+QUILLABY_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   xvfb xauth
 )
 
+# quillaby_missing_packages PACKAGE...: prints those of the packages that are not installed.
 quillaby_missing_packages() {
   local missing=()
-  for p in "${QUILLABY_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -23,18 +33,32 @@ quillaby_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# quillaby_install_deps PACKAGE...: installs those of the packages that are missing, as root or
+# through sudo. A user who can do neither gets the one command root must run, and the script stops.
 quillaby_install_deps() {
   local missing
-  missing=$(quillaby_missing_packages)
+  missing=$(quillaby_missing_packages "$@")
   [ -z "$missing" ] && return 0
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing missing packages: $missing"
-  $sudo apt-get update -qq
+  local command="apt-get install -y $missing"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    # sudo that needs a password is fine where someone can type it.
+    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+      echo "quillaby: packages are missing and this user cannot install them (no sudo); as root, run: $command" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "quillaby: installing the missing packages: $missing" >&2
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+  if ! "${as_root[@]}" apt-get update -qq ||
+     ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing; then
+    echo "quillaby: the missing packages could not be installed; as root, run: $command" >&2
+    exit 1
+  fi
 }
 
+# How many compile and test jobs to run at once: QUILLABY_JOBS, else one per processor.
 quillaby_jobs() {
-  nproc 2>/dev/null || echo 2
+  echo "${QUILLABY_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }

@@ -5,9 +5,10 @@
 # FUZZ_SECONDS sets the total time per target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
 seconds=${FUZZ_SECONDS:-60}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_particle_loader -j "$(nproc)"
+cmake --build --preset fuzz --target fuzz_particle_loader -j "$(quillaby_jobs)"
 
 status=0
 for target in fuzz_particle_loader; do

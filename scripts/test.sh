@@ -1,38 +1,64 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer build, and a bounded fuzzing run.
-# Ends with one line that sums up both builds' tests: "tests: N passed, N failed".
+# Builds and runs every test: the normal build's suite, the sanitizer build's suite, then the
+# further checks (a bounded fuzzing run). Ends with one line that sums up both suites:
+# "tests: N passed, N failed, N skipped". The exit code is 0 only when everything passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-quillaby_install_deps
+quillaby_install_deps "${QUILLABY_GAME_PACKAGES[@]}" "${QUILLABY_TEST_PACKAGES[@]}"
 jobs=$(quillaby_jobs)
+
+# This run's own temporary folder: whatever the tests and tools put under TMPDIR stays apart
+# from any other run on the machine (another user's, CI's) and goes when the run ends.
+run_folder=$(mktemp -d "${TMPDIR:-/tmp}/quillaby-test-run-XXXXXX")
+trap 'chmod -R u+rwX "$run_folder" 2>/dev/null; rm -rf "$run_folder"' EXIT
+export TMPDIR="$run_folder"
 
 status=0
 passed=0
 failed=0
-for preset in default sanitize; do
+skipped=0
+
+# suite PRESET: configures and builds the preset, runs its tests and adds them to the counts.
+suite() {
+  local preset=$1
   echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: tests"
-  log=$(mktemp)
-  ctest --preset "$preset" -j "$jobs" | tee "$log" || status=1
-  # "100% tests passed, 0 tests failed out of 633"
-  if summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1); then
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-    bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
-  else
+  if ! cmake --preset "$preset" -DQUILLABY_REQUIRE_TEST_TOOLS=ON >/dev/null ||
+     ! cmake --build --preset "$preset" -j "$jobs"; then
+    echo "quillaby: the $preset build failed" >&2
     status=1
+    return
   fi
-  rm -f "$log"
-done
+  echo "== $preset: tests"
+  local log="$run_folder/ctest-$preset.log"
+  ctest --preset "$preset" -j "$jobs" | tee "$log" || status=1
+  # The summary, "100% tests passed, 0 tests failed out of 633", counts a skipped test as passed;
+  # each test's own line ("...   Passed    0.01 sec", "***Skipped", "***Failed", ...) tells them apart.
+  local summary total ok skip
+  if ! summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1); then
+    echo "quillaby: the $preset tests gave no summary" >&2
+    status=1
+    return
+  fi
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+  ok=$(grep -cE ' Passed +[0-9.]+ sec$' "$log" || true)
+  skip=$(grep -cE '\*\*\*Skipped +[0-9.]+ sec$' "$log" || true)
+  passed=$((passed + ok))
+  skipped=$((skipped + skip))
+  failed=$((failed + total - ok - skip))
+}
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzz: bounded run"
-  scripts/fuzz.sh || status=1
-fi
+# check NAME COMMAND...: one further check; it fails the run when the command fails.
+check() {
+  local name=$1
+  shift
+  echo "== $name"
+  "$@" || { echo "quillaby: $name failed" >&2; status=1; }
+}
 
-echo "tests: ${passed} passed, ${failed} failed"
+suite default
+suite sanitize
+check "fuzz: bounded run" scripts/fuzz.sh
+
+echo "tests: ${passed} passed, ${failed} failed, ${skipped} skipped"
 exit $status
