@@ -1,4 +1,4 @@
-// Decoding the generated sound files the way the game will: through SDL_mixer's chunk loader,
+// Decoding the generated sound files the way the game does: through SDL_mixer's chunk loader,
 // into 44.1 kHz stereo float. Plus the measurements the sound tests make on what comes out.
 #pragma once
 

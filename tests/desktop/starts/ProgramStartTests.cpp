@@ -111,12 +111,17 @@ std::string deadDisplay() {
 
 TEST_F(ProgramStart, NamesTheDisplayItCannotOpenAndPlaysTheScriptHeadless) {
   const std::string display = deadDisplay();
+  // Under the sanitizers: trying the display leaves libdbus's connection buffer behind.
+  const fs::path suppressions = temp.path() / "lsan.supp";
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+  const std::string lsan = "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, "quillaby: cannot open the display \"" + display + "\" ("},
       {{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, "quillaby: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
       {{"DISPLAY=" + display, "SDL_VIDEODRIVER=dummy"}, "quillaby: no display: SDL_VIDEODRIVER is \"dummy\""},
   };
-  for (const auto& [env, message] : cases) {
+  for (auto [env, message] : cases) {
+    env.push_back(lsan);
     const Start s = start({"--script", quit.string(), "--assets", QUILLABY_ASSET_DIR, "--data",
                            (temp.path() / "data").string()},
                           env);
