@@ -1,7 +1,6 @@
 #include "engine/scene/Layer.hpp"
 
 #include "engine/app/Director.hpp"
-#include "engine/scene/Scene.hpp"
 
 namespace engine {
 
@@ -24,19 +23,6 @@ void Layer::setKeypadEnabled(bool enabled) {
   } else if (enabled) {
     keypad_->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
   }
-}
-
-Scene::Scene() {
-  setAnchorPoint({0.5f, 0.5f});
-  setIgnoreAnchorForPosition(true);
-  setContentSize(Director::instance().winSize());
-}
-
-const char* Scene::screenName() const {
-  for (const Node* child : children()) {
-    return child->typeName();
-  }
-  return typeName();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/app/Director.hpp"
+#include "engine/app/Transition.hpp"
 
 namespace testsupport {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/app/GLView.hpp"
+#include "engine/app/Transition.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -22,22 +23,6 @@
 #include "engine/scene/Scene.hpp"
 
 namespace engine {
-
-enum class TransitionKind {
-  MoveInFromLeft,    // the new scene slides in from the left over the still old one, easing out
-  FlipHorizontal,    // the old scene turns edge-on about the vertical axis, the new one turns in
-  FlipVertical,      // the same about the horizontal axis
-  VerticalBarWipe,   // a bar sweeping along the vertical axis cuts the old scene away
-  PageTurnBackward,  // a page curl played in reverse lays the new scene over the old
-};
-
-struct Transition {
-  TransitionKind kind;
-  double seconds;
-};
-
-// Short stable names, as logs and the headless runner print them.
-const char* transitionName(TransitionKind kind);
 
 // Draws frames; installed by the platform (a window, an off-screen capture). Not owned.
 class FrameRenderer {

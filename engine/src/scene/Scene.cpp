@@ -1,0 +1,20 @@
+#include "engine/scene/Scene.hpp"
+
+#include "engine/app/Director.hpp"
+
+namespace engine {
+
+Scene::Scene() {
+  setAnchorPoint({0.5f, 0.5f});
+  setIgnoreAnchorForPosition(true);
+  setContentSize(Director::instance().winSize());
+}
+
+const char* Scene::screenName() const {
+  for (const Node* child : children()) {
+    return child->typeName();
+  }
+  return typeName();
+}
+
+}  // namespace engine
