@@ -1,5 +1,5 @@
 // The engine core's hot paths: a frame of running actions, building and tearing down a screen,
-// and dispatching one touch.
+// dispatching one touch, and a frame that adds one child to a crowded parent.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -95,5 +96,34 @@ void BM_DispatchTouchThrough150Nodes(benchmark::State& state) {
   benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_DispatchTouchThrough150Nodes)->Unit(benchmark::kMicrosecond);
+
+// A screen that adds a burst every frame and keeps the finished ones as children: a parent with
+// thousands of children (finished bursts at z 5 over a few hundred at z 0), one more each frame,
+// then the frame and its draw list. A fixed 1,000 frames, so the parent grows by the same amount
+// however fast the frame is.
+void BM_FrameAddingOneChildToACrowdedParent(benchmark::State& state) {
+  Bench bench;
+  Layer* layer = bench.runEmptyScreen();
+  const auto crowd = static_cast<int>(state.range(0));
+  for (int i = 0; i < crowd; ++i) {
+    layer->addChild(std::make_unique<Node>(), i % 10 == 0 ? 0 : 5);
+  }
+  Scene* scene = Director::instance().runningScene();
+  DrawList list;
+  bench.driver.frame();
+  for (auto _ : state) {
+    layer->addChild(std::make_unique<Node>(), 5);
+    bench.driver.frame();
+    list.clear();
+    scene->visit(list, Affine::identity(), 255);
+    benchmark::DoNotOptimize(list.quadCount());
+  }
+  state.counters["children"] = static_cast<double>(layer->children().size());
+}
+BENCHMARK(BM_FrameAddingOneChildToACrowdedParent)
+    ->Arg(3600)
+    ->Arg(18000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,9 +27,24 @@ void Node::adopt(std::unique_ptr<Node> child, int localZ) {
   child->parent_ = this;
   child->localZ_ = localZ;
   child->arrival_ = ++nextArrival;
-  ordered_.push_back(child.get());
+  child->setSceneOfSubtree(scene_);
+  insertInDrawingOrder(child.get());
   owned_.push_back(std::move(child));
-  orderDirty_ = true;
+}
+
+void Node::insertInDrawingOrder(Node* child) {
+  // After every sibling that draws before it: the newest among equal z goes on top.
+  const auto at = std::upper_bound(ordered_.begin(), ordered_.end(), child, [](const Node* a, const Node* b) {
+    return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
+  });
+  ordered_.insert(at, child);
+}
+
+void Node::setSceneOfSubtree(Scene* scene) {
+  scene_ = scene;
+  for (const auto& child : owned_) {
+    child->setSceneOfSubtree(scene);
+  }
 }
 
 std::unique_ptr<Node> Node::release(Node* child) {
@@ -41,6 +56,8 @@ std::unique_ptr<Node> Node::release(Node* child) {
   owned_.erase(it);
   ordered_.erase(std::find(ordered_.begin(), ordered_.end(), child));
   released->parent_ = nullptr;
+  // A scene taken out of a tree is the root of its own again.
+  released->setSceneOfSubtree(dynamic_cast<Scene*>(released.get()));
   return released;
 }
 
@@ -72,33 +89,15 @@ void Node::removeAllChildren() {
   }
 }
 
-void Node::sortChildren() const {
-  std::stable_sort(ordered_.begin(), ordered_.end(), [](const Node* a, const Node* b) {
-    return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
-  });
-  orderDirty_ = false;
-}
-
-const std::vector<Node*>& Node::children() const {
-  if (orderDirty_) {
-    sortChildren();
-  }
-  return ordered_;
-}
-
 void Node::setLocalZOrder(int z) {
+  if (parent_ == nullptr) {
+    localZ_ = z;
+    return;
+  }
+  std::vector<Node*>& siblings = parent_->ordered_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   localZ_ = z;
-  if (parent_ != nullptr) {
-    parent_->orderDirty_ = true;
-  }
-}
-
-Scene* Node::scene() const {
-  const Node* root = this;
-  while (root->parent_ != nullptr) {
-    root = root->parent_;
-  }
-  return dynamic_cast<Scene*>(const_cast<Node*>(root));
+  parent_->insertInDrawingOrder(this);
 }
 
 bool Node::isRunning() const {

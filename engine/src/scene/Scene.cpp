@@ -5,6 +5,7 @@
 namespace engine {
 
 Scene::Scene() {
+  scene_ = this;
   setAnchorPoint({0.5f, 0.5f});
   setIgnoreAnchorForPosition(true);
   setContentSize(Director::instance().winSize());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/actions/Actions.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -31,27 +33,62 @@ std::vector<std::string> drawingOrderNames(Node& root) {
 
 using NodeTree = testsupport::EngineTest;
 
-TEST_F(NodeTree, ChildrenDrawByZThenByInsertion) {
+TEST_F(NodeTree, ChildrenDrawByZThenByArrivalAlsoWhenTheirZChanges) {
+  std::map<std::string, Node*> nodes;
   auto add = [&](const char* name, int z) {
     auto n = std::make_unique<Node>();
     n->setName(name);
-    layer->addChild(std::move(n), z);
+    nodes[name] = layer->addChild(std::move(n), z);
   };
-  add("a0", 0);
-  add("b5", 5);
-  add("c-1", -1);
-  add("d0", 0);
-  add("e5", 5);
-  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c-1", "a0", "d0", "b5", "e5"}));
+  add("a", 0);
+  add("b", 5);
+  add("c", -1);
+  add("d", 0);
+  add("e", 5);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c", "a", "d", "b", "e"}));
+  // A new z places the node among its new equals by when it arrived, not at their end.
+  nodes["a"]->setLocalZOrder(5);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c", "d", "a", "b", "e"}));
+  nodes["e"]->setLocalZOrder(0);
+  nodes["d"]->setLocalZOrder(-1);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c", "d", "e", "a", "b"}));
+  add("f", 0);
+  add("g", -1);
+  nodes["b"]->setLocalZOrder(5);  // no change of z: no change of place
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c", "d", "g", "e", "f", "a", "b"}));
+  nodes["d"]->removeFromParent();
+  nodes["a"]->setLocalZOrder(0);
+  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"c", "g", "a", "e", "f", "b"}));
 }
 
-TEST_F(NodeTree, ChangingZReordersAmongSiblings) {
-  auto* a = layer->addChild(std::make_unique<Node>());
-  auto* b = layer->addChild(std::make_unique<Node>());
-  a->setName("a");
-  b->setName("b");
-  a->setLocalZOrder(3);
-  EXPECT_EQ(drawingOrderNames(*layer), (std::vector<std::string>{"b", "a"}));
+TEST_F(NodeTree, EveryNodeKnowsItsSceneAsTreesAreJoinedAndSplit) {
+  auto looseOwned = std::make_unique<Node>();
+  Node* loose = looseOwned.get();
+  Node* child = loose->addChild(std::make_unique<Node>());
+  Node* grandchild = child->addChild(std::make_unique<Node>());
+  EXPECT_EQ(grandchild->scene(), nullptr) << "a tree without a scene at its root";
+  layer->addChild(std::move(looseOwned));
+  for (Node* n : {loose, child, grandchild}) {
+    EXPECT_EQ(n->scene(), scene);
+    EXPECT_TRUE(n->isRunning());
+  }
+  EXPECT_EQ(scene->scene(), scene);
+  child->addChild(std::make_unique<Node>())->addChild(std::make_unique<Node>());
+  EXPECT_EQ(child->children().back()->children().front()->scene(), scene) << "added below a node of the scene";
+
+  child->removeFromParent();
+  EXPECT_EQ(loose->scene(), scene);
+  EXPECT_EQ(child->scene(), nullptr);
+  EXPECT_EQ(grandchild->scene(), nullptr);
+  EXPECT_FALSE(grandchild->isRunning());
+
+  auto nextOwned = Scene::create();
+  Scene* next = nextOwned.get();
+  director().replaceScene(std::move(nextOwned));
+  director().applyPendingScene();
+  EXPECT_EQ(loose->scene(), scene) << "the old scene's nodes keep their scene until it goes";
+  EXPECT_FALSE(loose->isRunning());
+  EXPECT_TRUE(next->isRunning());
 }
 
 TEST_F(NodeTree, RemovalStopsActionsAndTimersAtOnceAndDestroysAtFrameEnd) {

@@ -49,12 +49,15 @@ class Node {
   void removeAllChildren();
 
   Node* parent() const { return parent_; }
-  // Children in drawing order (z, then insertion).
-  const std::vector<Node*>& children() const;
+  // Children in drawing order: by z, then by when they were added (kept in order as they come,
+  // so the walk never sorts).
+  const std::vector<Node*>& children() const { return ordered_; }
   int localZOrder() const { return localZ_; }
+  // Moves the node among its siblings to the place of its new z; among equal z it keeps the
+  // place its arrival gives it.
   void setLocalZOrder(int z);
-  // The scene this node is part of, or null.
-  Scene* scene() const;
+  // The scene this node is part of (the root of its tree, when that is a scene), or null.
+  Scene* scene() const { return scene_; }
   // Part of the scene the director is running (the one that gets updates, input and drawing).
   bool isRunning() const;
 
@@ -163,17 +166,20 @@ class Node {
 
  private:
   friend class Director;
+  friend class Scene;
   static constexpr std::size_t kNotTracked = static_cast<std::size_t>(-1);
 
   void adopt(std::unique_ptr<Node> child, int localZ);
   std::unique_ptr<Node> release(Node* child);
   void cleanup();
-  void sortChildren() const;
+  void insertInDrawingOrder(Node* child);
+  void setSceneOfSubtree(Scene* scene);
 
   Node* parent_ = nullptr;
+  // The root's scene, kept by every node of the tree as the tree is joined and split.
+  Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Node>> owned_;  // insertion order
-  mutable std::vector<Node*> ordered_;         // drawing order
-  mutable bool orderDirty_ = false;
+  std::vector<Node*> ordered_;                // drawing order
   int localZ_ = 0;
   std::uint64_t arrival_ = 0;
 
