@@ -27,6 +27,16 @@ inline void writePng(const std::filesystem::path& file, int w, int h, Uint32 rgb
   SDL_FreeSurface(s);
 }
 
+// A node that counts its destruction, for tests of when nodes die.
+class CountedNode : public engine::Node {
+ public:
+  explicit CountedNode(int* deaths) : deaths_(deaths) {}
+  ~CountedNode() override { ++*deaths_; }
+
+ private:
+  int* deaths_;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {

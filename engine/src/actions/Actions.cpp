@@ -88,10 +88,11 @@ void Sequence::start() {
 }
 
 std::optional<double> Sequence::step(double dt) {
+  const std::uint64_t stops = target_->actionStops();
   double remaining = dt;
   while (index_ < actions_.size()) {
     const std::optional<double> left = actions_[index_]->step(remaining);
-    if (!left) {
+    if (!left || target_->actionStops() != stops) {
       return std::nullopt;
     }
     remaining = *left;
@@ -108,11 +109,12 @@ void RepeatForever::bind(Node* target) {
 }
 
 std::optional<double> RepeatForever::step(double dt) {
+  const std::uint64_t stops = target_->actionStops();
   double remaining = dt;
   // A round that takes no time at all would otherwise spin for ever within one step.
   for (int rounds = 0; rounds < 64; ++rounds) {
     const std::optional<double> left = inner_->step(remaining);
-    if (!left) {
+    if (!left || target_->actionStops() != stops) {
       return std::nullopt;
     }
     // The next round starts in this same step, with whatever time is left (even none), so its

@@ -139,14 +139,15 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
 }
 
 void Node::stopAllActions() {
+  ++actionStops_;
   if (steppingActions_) {
-    // The action being stepped is still on the call stack: drop the rest after the pass.
-    for (auto& a : actions_) {
-      a.reset();
+    // One of these actions is on the call stack (its callback is the caller): keep them all
+    // until the step is over.
+    for (auto& action : actions_) {
+      if (action) stoppedWhileStepping_.push_back(std::move(action));
     }
-  } else {
-    actions_.clear();
   }
+  actions_.clear();
 }
 
 std::size_t Node::numberOfRunningActions() const {
@@ -158,16 +159,17 @@ void Node::stepActions(double dt) {
     return;
   }
   steppingActions_ = true;
-  // Actions started during this pass wait for the next frame.
+  const std::uint64_t stops = actionStops_;
+  // Actions started during this pass wait for the next frame; once the actions are stopped, the
+  // list holds only those and the pass is over.
   const std::size_t count = actions_.size();
   bool finishedAny = false;
-  for (std::size_t i = 0; i < count && i < actions_.size(); ++i) {
-    Action* action = actions_[i].get();
-    if (action == nullptr) {
-      finishedAny = true;
-      continue;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool finished = actions_[i]->step(dt).has_value();
+    if (actionStops_ != stops) {
+      break;
     }
-    if (action->step(dt)) {
+    if (finished) {
       actions_[i].reset();
       finishedAny = true;
     }
@@ -176,6 +178,9 @@ void Node::stepActions(double dt) {
   if (finishedAny) {
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
   }
+  // Released only now that no action of the node is being stepped.
+  std::vector<std::unique_ptr<Action>> stopped = std::move(stoppedWhileStepping_);
+  stoppedWhileStepping_.clear();
 }
 
 void Node::setWantsUpdate(bool wants) {

@@ -9,17 +9,9 @@
 #include "support/EngineTest.hpp"
 
 using namespace engine;
+using testsupport::CountedNode;
 
 namespace {
-
-class Tracked : public Node {
- public:
-  explicit Tracked(int* deaths) : deaths_(deaths) {}
-  ~Tracked() override { ++*deaths_; }
-
- private:
-  int* deaths_;
-};
 
 std::vector<std::string> drawingOrderNames(Node& root) {
   std::vector<std::string> names;
@@ -93,7 +85,7 @@ TEST_F(NodeTree, EveryNodeKnowsItsSceneAsTreesAreJoinedAndSplit) {
 
 TEST_F(NodeTree, RemovalStopsActionsAndTimersAtOnceAndDestroysAtFrameEnd) {
   int deaths = 0;
-  auto* node = layer->addChild(std::make_unique<Tracked>(&deaths));
+  auto* node = layer->addChild(std::make_unique<CountedNode>(&deaths));
   node->runAction(actions::moveBy(1.0, {100, 0}));
   bool fired = false;
   node->scheduleOnceKeyed([&](float) { fired = true; }, 0.1, "t");
@@ -110,9 +102,9 @@ TEST_F(NodeTree, RemovalStopsActionsAndTimersAtOnceAndDestroysAtFrameEnd) {
 
 TEST_F(NodeTree, ReplacingTheSceneDestroysEverythingInIt) {
   int deaths = 0;
-  auto* parent = layer->addChild(std::make_unique<Tracked>(&deaths));
-  parent->addChild(std::make_unique<Tracked>(&deaths));
-  parent->addChild(std::make_unique<Tracked>(&deaths))->addChild(std::make_unique<Tracked>(&deaths));
+  auto* parent = layer->addChild(std::make_unique<CountedNode>(&deaths));
+  parent->addChild(std::make_unique<CountedNode>(&deaths));
+  parent->addChild(std::make_unique<CountedNode>(&deaths))->addChild(std::make_unique<CountedNode>(&deaths));
   director().replaceScene(Scene::create());
   driver.frame();
   EXPECT_EQ(deaths, 4);

@@ -3,7 +3,9 @@
 // repeats pass leftover time on and stay in step with the clock.
 //
 // Ownership: the node an action runs on owns it; composites own their children. An action keeps a
-// plain pointer to its node, which outlives it.
+// plain pointer to its node, which outlives it. A callback inside an action may stop the node's
+// actions: the node keeps them alive until its step is over, and a composite checks the node's
+// count of stops (Node::actionStops) after each part it steps and goes no further once it moved.
 #pragma once
 
 #include <memory>

@@ -128,6 +128,7 @@ class Ease : public TemporalAction {
 };
 
 // Runs its actions one after another; time left over by one goes to the next in the same step.
+// A part whose callback stops the node's actions is the last it runs.
 class Sequence : public Action {
  public:
   explicit Sequence(std::vector<std::unique_ptr<Action>> actions) : actions_(std::move(actions)) {}
@@ -140,7 +141,7 @@ class Sequence : public Action {
   std::size_t index_ = 0;
 };
 
-// Runs its action again and again, never finishing.
+// Runs its action again and again, never finishing (unless a callback of its own stops it).
 class RepeatForever : public Action {
  public:
   explicit RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {}

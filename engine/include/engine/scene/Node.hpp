@@ -3,7 +3,8 @@
 //
 // Ownership: a parent owns its children (unique_ptr); everybody else keeps plain, non-owning
 // pointers. A node removed from its parent stops its actions and timers at once and is destroyed
-// at the end of the frame, so a callback may remove the very node it runs for.
+// at the end of the frame, so a callback may remove the very node it runs for. Actions stopped
+// while the node steps them (by one of their own callbacks) stay alive until that step is over.
 //
 // Units: design points (y up), degrees clockwise, opacity 0-255, seconds.
 #pragma once
@@ -115,12 +116,18 @@ class Node {
 
   // --- Actions ---------------------------------------------------------------------------------
   // Starts an action on this node; it runs beside the others, which apply their values first.
+  // Started from a callback of one of the node's own actions, it takes its first step next frame.
   Action* runAction(std::unique_ptr<Action> action);
+  // Stops every action of the node. From a callback of one of those actions, the composite that
+  // ran the callback goes no further (a sequence does not start its next action).
   void stopAllActions();
   std::size_t numberOfRunningActions() const;
   // Advances this node's actions by dt (the director calls this once a frame for the nodes of the
   // running scene that have actions).
   void stepActions(double dt);
+  // How many times the node's actions have been stopped: composites compare it around each part
+  // they step, and end there once it has moved.
+  std::uint64_t actionStops() const { return actionStops_; }
 
   // --- Per-frame update ------------------------------------------------------------------------
   // Nodes that simulate something of their own (particle systems) ask for update(); the director
@@ -198,7 +205,10 @@ class Node {
   int tag_ = -1;
 
   std::vector<std::unique_ptr<Action>> actions_;
+  // Actions stopped during the node's step, kept until the step is over.
+  std::vector<std::unique_ptr<Action>> stoppedWhileStepping_;
   bool steppingActions_ = false;
+  std::uint64_t actionStops_ = 0;
   bool wantsUpdate_ = false;
   // Where the director keeps this node among those with work to do each frame, if it does.
   std::size_t trackedSlot_ = kNotTracked;
