@@ -22,8 +22,8 @@ void MoveBy::update(float t) {
   const Vec2 current = target_->position();
   intendedX_ += static_cast<double>(current.x) - lastSet_.x;
   intendedY_ += static_cast<double>(current.y) - lastSet_.y;
-  const double nowX = static_cast<double>(delta_.x) * t;
-  const double nowY = static_cast<double>(delta_.y) * t;
+  const double nowX = deltaX_ * t;
+  const double nowY = deltaY_ * t;
   intendedX_ += nowX - appliedX_;
   intendedY_ += nowY - appliedY_;
   appliedX_ = nowX;
@@ -33,8 +33,18 @@ void MoveBy::update(float t) {
 }
 
 void MoveTo::begin() {
-  delta_ = destination_ - target_->position();
+  // In double, so that start plus way is the destination to the last bit.
+  const Vec2 from = target_->position();
+  deltaX_ = static_cast<double>(destination_.x) - from.x;
+  deltaY_ = static_cast<double>(destination_.y) - from.y;
   MoveBy::begin();
+  ticket_ = target_->takeMoveToTicket();
+}
+
+void MoveTo::update(float t) {
+  if (ticket_ == target_->currentMoveToTicket()) {
+    MoveBy::update(t);
+  }
 }
 
 void RotateBy::begin() { start_ = target_->rotation(); }

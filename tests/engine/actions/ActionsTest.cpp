@@ -112,6 +112,33 @@ TEST_F(Actions, ANodePutElsewhereDuringAMoveKeepsMovingFromThere) {
   expectAt(node(), 2000 + 340.0f * 2 / 3, 2000, "parked, still sliding the rest of its way");
 }
 
+TEST_F(Actions, AMoveToStartedDuringAnotherEndsExactlyOnItsOwnTarget) {
+  // A level-selection card chosen two thirds into its slide-in.
+  node()->setPosition(-170, 868.414612f);
+  node()->runAction(moveTo(1.5, {170, 868.414612f}));
+  run(1.0);
+  node()->runAction(moveTo(0.5, {384, 700}));
+  run(0.5);
+  EXPECT_EQ(node()->position(), Vec2(384, 700));
+  run(1.0);
+  EXPECT_EQ(node()->position(), Vec2(384, 700)) << "the older move-to no longer moves it";
+}
+
+TEST_F(Actions, AMoveToOvertakenByANewerOneStillTakesItsTimeInItsSequence) {
+  bool reached = false;
+  node()->runAction(sequence(moveTo(1.0, {100, 0}), call([&] { reached = true; })));
+  // A move-by running alongside still adds its way to the newest move-to's.
+  node()->runAction(moveBy(1.0, {0, 10}));
+  run(0.5);
+  node()->runAction(moveTo(0.2, {0, 50}));
+  run(0.4);
+  EXPECT_FALSE(reached);
+  expectAt(node(), 0, 54, "on the newer target, plus what the move-by added since it began");
+  run(0.1);
+  EXPECT_TRUE(reached) << "what follows the overtaken move-to comes when it would have";
+  expectAt(node(), 0, 55, "the move-by has added its last");
+}
+
 TEST_F(Actions, TheNewestScaleStillRunningDecidesAndTheLastToFinishSetsTheEnd) {
   node()->setScale(0);
   node()->runAction(scaleTo(0.2, 1.0f));

@@ -223,3 +223,15 @@ TEST_F(LevelScreen, AViewCanBeChosenWhileItSlidesIn) {
   driver.tap(centre(s->spa_view));
   EXPECT_EQ(s->selected_area, 1);
 }
+
+TEST_F(LevelScreen, AViewChosenDuringItsSlideInEndsAtTheCentreWithTheOthersOffTheCanvas) {
+  auto* s = open<level_screen>();
+  driver.advance(1.0);
+  driver.tap(centre(s->spa_view));
+  driver.advance(1.0);  // past the end of the slide-in
+  expectAt(s->spa_view, 384, 700, "the newer move decides where the view ends");
+  const engine::Rect canvas(0, 0, 768, 1024);
+  // The makeup view, parked before its slide-in ended, slides the rest of its way from there.
+  EXPECT_FALSE(s->makeup_view->boundingBox().intersectsRect(canvas)) << s->makeup_view->position().x;
+  EXPECT_FALSE(s->dressup_view->boundingBox().intersectsRect(canvas));
+}

@@ -2,10 +2,14 @@
 // composite. Durations in seconds, angles in degrees (clockwise), positions in the parent's points.
 //
 // Moves are relative: every step adds the change of the move's own path since its previous step,
-// so moves running at once add up, and a node put elsewhere during a move keeps moving from there.
+// so move-bys running at once add up, and a node put elsewhere during a move keeps moving from
+// there. A move-to is a move by the way to its destination, and the newest move-to decides: as it
+// begins, the move-tos already running on the node stop moving it (they still take their time, so
+// what follows them in a sequence comes when it would have), and it ends on its destination.
 // Rotations and scales set absolute values each step: the newest action still running decides.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -21,12 +25,13 @@ class Texture;
 
 class MoveBy : public TemporalAction {
  public:
-  MoveBy(double duration, Vec2 delta) : TemporalAction(duration), delta_(delta) {}
+  MoveBy(double duration, Vec2 delta) : TemporalAction(duration), deltaX_(delta.x), deltaY_(delta.y) {}
   void begin() override;
   void update(float t) override;
 
  protected:
-  Vec2 delta_;
+  // The whole way, in points.
+  double deltaX_, deltaY_;
 
  private:
   // The move keeps its own position in double precision, so that a long move or many moves
@@ -36,14 +41,17 @@ class MoveBy : public TemporalAction {
   Vec2 lastSet_;
 };
 
-// A move by the distance from where the node is when the move begins to the destination.
+// A move by the way from where the node is when the move begins to the destination, while it is
+// the newest move-to on the node.
 class MoveTo : public MoveBy {
  public:
   MoveTo(double duration, Vec2 destination) : MoveBy(duration, {}), destination_(destination) {}
   void begin() override;
+  void update(float t) override;
 
  private:
   Vec2 destination_;
+  std::uint64_t ticket_ = 0;
 };
 
 // Turns from the angle the node has when the turn begins.

@@ -128,6 +128,10 @@ class Node {
   // How many times the node's actions have been stopped: composites compare it around each part
   // they step, and end there once it has moved.
   std::uint64_t actionStops() const { return actionStops_; }
+  // The move-to that decides where the node goes is the one that began last: it takes a new
+  // ticket as it begins, and a move-to whose ticket is no longer the current one stops moving.
+  std::uint64_t takeMoveToTicket() { return ++moveToTicket_; }
+  std::uint64_t currentMoveToTicket() const { return moveToTicket_; }
 
   // --- Per-frame update ------------------------------------------------------------------------
   // Nodes that simulate something of their own (particle systems) ask for update(); the director
@@ -209,6 +213,7 @@ class Node {
   std::vector<std::unique_ptr<Action>> stoppedWhileStepping_;
   bool steppingActions_ = false;
   std::uint64_t actionStops_ = 0;
+  std::uint64_t moveToTicket_ = 0;
   bool wantsUpdate_ = false;
   // Where the director keeps this node among those with work to do each frame, if it does.
   std::size_t trackedSlot_ = kNotTracked;
