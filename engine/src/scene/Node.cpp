@@ -33,11 +33,16 @@ void Node::adopt(std::unique_ptr<Node> child, int localZ) {
 }
 
 void Node::insertInDrawingOrder(Node* child) {
-  // After every sibling that draws before it: the newest among equal z goes on top.
-  const auto at = std::upper_bound(ordered_.begin(), ordered_.end(), child, [](const Node* a, const Node* b) {
+  const auto drawsBefore = [](const Node* a, const Node* b) {
     return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
-  });
-  ordered_.insert(at, child);
+  };
+  // Most children come on top of their siblings.
+  if (ordered_.empty() || !drawsBefore(child, ordered_.back())) {
+    ordered_.push_back(child);
+    return;
+  }
+  // After every sibling that draws before it: the newest among equal z goes on top.
+  ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), child, drawsBefore), child);
 }
 
 void Node::setSceneOfSubtree(Scene* scene) {
