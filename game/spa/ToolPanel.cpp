@@ -1,0 +1,110 @@
+// The tool panel: a transparent layer wider than the canvas holding the sixteen tool icons, slid
+// one canvas width at a time by the two arrows, and the pick-up of the current step's tool.
+#include "app/SoundEffects.hpp"
+#include "bridge/AdmobHelper.hpp"
+#include "engine/actions/Actions.hpp"
+#include "spa/SpaLayout.hpp"
+#include "spa/SpaSteps.hpp"
+#include "spa/spa_screen_playarea.hpp"
+
+using namespace engine::actions;
+
+namespace {
+
+using spa_layout::kIcons;
+
+constexpr int kLastPage = 5;
+// The page on which, at the right-eye cucumber step, the host is asked for an advertisement.
+constexpr int kAdvertisementPage = 3;
+constexpr int kAdvertisementStep = 9;
+constexpr double kSlideSeconds = 1.0;
+// The slide moves by a canvas width in points, whatever the window's size.
+constexpr float kSlide = 768.0f;
+
+// Where the arrows stand: on the canvas, or out of reach at the ends of the range.
+constexpr layout::Point kNextShown{735.422363f, 380.334534f};
+constexpr layout::Point kNextGone{1500, 360.334534f};
+constexpr layout::Point kBackShown{30, 380.334534f};
+constexpr layout::Point kBackAtStart{-30, 360.334534f};
+
+// A held icon waits here inside the layer, raw.
+constexpr engine::Vec2 kIconAway{2000, 2000};
+
+}  // namespace
+
+void spa_screen_playarea::TOOL_PANEL(float) {
+  const layout::NodeRow& row = spa_layout::kNodes.back();
+  auto layer = std::make_unique<engine::Layer>();
+  layer->init();
+  layer->setName(row.member);
+  layer->setPosition(place_of(row));
+  for (std::size_t i = 0; i < kIcons.size(); ++i) {
+    const layout::NodeRow& home = kIcons[i].home;
+    auto icon = engine::Sprite::create(home.image);
+    icon->setName(home.member);
+    icon->setPosition(icon_place(int(i), home.at));
+    icon->setScale(home.k.x * scale_x, home.k.y * scale_y);
+    tool_icons[i] = layer->addChild(std::move(icon), home.z);
+  }
+  tool_panel_layer = addChild(std::move(layer), row.z);
+}
+
+engine::Vec2 spa_screen_playarea::icon_place(int icon, layout::Point p) const {
+  if (kIcons[static_cast<std::size_t>(icon)].one_page_over) {
+    return {scale_x * layout::kCanvasWidth + (p.x - spa_layout::kPage), scale_y * p.y};
+  }
+  return at(p.x, p.y);
+}
+
+void spa_screen_playarea::next_page() {
+  play_sound_effect("click.mp3");
+  strip_page += 1;
+  strip_back_button->setPosition(at(kBackShown.x, kBackShown.y));
+  tool_panel_layer->runAction(easeBackInOut(moveBy(kSlideSeconds, {-kSlide, 0})));
+  lock_input(&spa_screen_playarea::settouchenable_true, kSlideSeconds);
+  if (strip_page == kLastPage) {
+    strip_next_button->setPosition(at(kNextGone.x, kNextGone.y));
+    strip_back_button->setPosition(at(kBackShown.x, kBackShown.y));
+  }
+  if (strip_page == kAdvertisementPage && tool_step == kAdvertisementStep) {
+    AdmobHelper::AppLovin_FullAd();
+  }
+}
+
+void spa_screen_playarea::previous_page() {
+  play_sound_effect("click.mp3");
+  strip_page -= 1;
+  strip_next_button->setPosition(at(kNextShown.x, kNextShown.y));
+  tool_panel_layer->runAction(easeBackInOut(moveBy(kSlideSeconds, {kSlide, 0})));
+  lock_input(&spa_screen_playarea::settouchenable_true, kSlideSeconds);
+  if (strip_page == 0) {
+    strip_back_button->setPosition(at(kBackAtStart.x, kBackAtStart.y));
+    strip_next_button->setPosition(at(kNextShown.x, kNextShown.y));
+  }
+}
+
+// The tool goes to its icon's numbers in the layer, taken as a screen position: over the icon on
+// the first page, right of the canvas on the later ones until the first move.
+void spa_screen_playarea::pick_up(const spa::SpaStep& step) {
+  engine::Sprite* icon = tool_icons[static_cast<std::size_t>(step.icon)];
+  (this->*step.tool)->setPosition(icon->position());
+  if (step.rides_from_pick_up) {
+    carry(step, icon->position());
+  }
+  tool_in_hand = step.number;
+  loop_sound_state = 1;
+  play_sound_effect("click.mp3");
+  if (!step.icon_stays) {
+    icon->setPosition(kIconAway);
+  }
+}
+
+// Since the steamer's step the steamer waits on the spot every release at step 16 parks the
+// powder tool on: while the powder tool is there, any touch-down ends the powder step.
+void spa_screen_playarea::powder_trigger() {
+  if (powder_tool->boundingBox().intersectsRect(steamer->boundingBox())) {
+    const spa::SpaStep& powdering = spa::step(tool_step);
+    tool_step = spa::kLastStep;
+    scheduleOnce(powdering.completion, powdering.completion_after);
+  }
+}
