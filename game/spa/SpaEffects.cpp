@@ -38,6 +38,30 @@ bool all_at_zero(std::span<engine::Sprite* const> sprites) {
 
 void stop_all_sounds() { engine::Director::instance().audio().stopAllEffects(); }
 
+// Raises the opacity by 3; past the threshold it jumps to 255. True when it jumped.
+bool raise_opacity(engine::Sprite* mask, int threshold, const char* log) {
+  engine::logLine(log);
+  mask->setOpacity(static_cast<std::uint8_t>(std::min<int>(kOpaque, mask->opacity() + kOpacityStep)));
+  if (mask->opacity() <= threshold) {
+    return false;
+  }
+  engine::logLine("opacity increase....");
+  mask->setOpacity(kOpaque);
+  return true;
+}
+
+// Lowers the opacity by 3; below the threshold it drops to 0. True when it dropped.
+bool lower_opacity(engine::Sprite* mask, int threshold, const char* log) {
+  engine::logLine(log);
+  mask->setOpacity(static_cast<std::uint8_t>(std::max(0, mask->opacity() - kOpacityStep)));
+  if (mask->opacity() >= threshold) {
+    return false;
+  }
+  engine::logLine("opacity decres....");
+  mask->setOpacity(0);
+  return true;
+}
+
 void place(engine::Node* node, engine::Vec2 at) {
   if (node != nullptr) node->setPosition(at);
 }
@@ -89,14 +113,8 @@ void spa_screen_playarea::raise_mask(const SpaStep& step) {
   }
   close_eye->setVisible(true);
   start_loop_sound(step);
-  if (mask->opacity() != kOpaque) {
-    engine::logLine(step.touch_log);
-    mask->setOpacity(static_cast<std::uint8_t>(std::min<int>(kOpaque, mask->opacity() + kOpacityStep)));
-    if (mask->opacity() > step.threshold) {
-      engine::logLine("opacity increase....");
-      mask->setOpacity(kOpaque);
-      stop_all_sounds();
-    }
+  if (mask->opacity() != kOpaque && raise_opacity(mask, step.threshold, step.touch_log)) {
+    stop_all_sounds();
   }
   if (mask->opacity() == kOpaque) {
     finish_with_burst(step);
@@ -113,16 +131,10 @@ void spa_screen_playarea::rinse_foam(const SpaStep& step) {
   }
   if (meets(marker, foam)) {
     close_eye->setVisible(true);
-    if (foam->opacity() != 0) {
-      engine::logLine(step.touch_log);
-      foam->setOpacity(static_cast<std::uint8_t>(std::max(0, foam->opacity() - kOpacityStep)));
-      if (foam->opacity() < step.threshold) {
-        engine::logLine("opacity decres....");
-        foam->setOpacity(0);
-        for (int k = 1; k <= 5; ++k) water_drop[k]->setScale(1.0f);
-        dirty_mask->setVisible(false);
-        stop_all_sounds();
-      }
+    if (foam->opacity() != 0 && lower_opacity(foam, step.threshold, step.touch_log)) {
+      for (int k = 1; k <= 5; ++k) water_drop[k]->setScale(1.0f);
+      dirty_mask->setVisible(false);
+      stop_all_sounds();
     }
   }
   if (foam->opacity() == 0) {
@@ -143,15 +155,9 @@ void spa_screen_playarea::rinse_mask(const SpaStep& step) {
     close_eye->setVisible(true);
     engine::logLine("water... drop....");
     water_drop[k]->setScale(1.0f);
-    if (mask->opacity() != 0) {
-      engine::logLine(step.touch_log);
-      mask->setOpacity(static_cast<std::uint8_t>(std::max(0, mask->opacity() - kOpacityStep)));
-      if (mask->opacity() < step.threshold) {
-        engine::logLine("opacity decres....");
-        mask->setOpacity(0);
-        water_drop[k]->setScale(1.0f);
-        finish_with_burst(step);
-      }
+    if (mask->opacity() != 0 && lower_opacity(mask, step.threshold, step.touch_log)) {
+      water_drop[k]->setScale(1.0f);
+      finish_with_burst(step);
     }
   }
 }
