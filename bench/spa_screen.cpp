@@ -97,23 +97,28 @@ void BM_SpaCreate_WarmCache(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaCreate_WarmCache)->Unit(benchmark::kMillisecond);
 
-void emptyTheCaches() {
-  Director::instance().textureCache().clear();
-  clearParticleDefinitionCache();
+// Runs `work` once per iteration, each time after emptying the texture and particle caches
+// outside the measured time.
+template <class Work>
+void coldly(benchmark::State& state, Work work) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Director::instance().textureCache().clear();
+    clearParticleDefinitionCache();
+    state.ResumeTiming();
+    work();
+  }
 }
 
 void BM_SpaCreate_ColdCache(benchmark::State& state) {
   SpaBench bench;
-  for (auto _ : state) {
-    state.PauseTiming();
-    emptyTheCaches();
-    state.ResumeTiming();
+  coldly(state, [&state] {
     auto scene = spa_screen_playarea::createScene();
     benchmark::DoNotOptimize(scene.get());
     state.PauseTiming();
     scene.reset();
     state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(BM_SpaCreate_ColdCache)->Unit(benchmark::kMillisecond);
 
@@ -121,32 +126,25 @@ BENCHMARK(BM_SpaCreate_ColdCache)->Unit(benchmark::kMillisecond);
 // particle files.
 void BM_SpaCold_ImagesOnly(benchmark::State& state) {
   SpaBench bench;
-  for (auto _ : state) {
-    state.PauseTiming();
-    emptyTheCaches();
-    state.ResumeTiming();
+  TextureCache& textures = Director::instance().textureCache();
+  coldly(state, [&textures] {
     for (const layout::NodeRow& row : spa_layout::kNodes) {
       if (row.image != nullptr && std::string_view(row.image).ends_with(".png")) {
-        benchmark::DoNotOptimize(Director::instance().textureCache().get(row.image));
+        benchmark::DoNotOptimize(textures.get(row.image));
       }
     }
-    for (const auto& icon : spa_layout::kIcons) {
-      benchmark::DoNotOptimize(Director::instance().textureCache().get(icon.home.image));
-    }
-  }
+    for (const auto& icon : spa_layout::kIcons) benchmark::DoNotOptimize(textures.get(icon.home.image));
+  });
 }
 BENCHMARK(BM_SpaCold_ImagesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SpaCold_ParticleFilesOnly(benchmark::State& state) {
   SpaBench bench;
-  for (auto _ : state) {
-    state.PauseTiming();
-    emptyTheCaches();
-    state.ResumeTiming();
+  coldly(state, [] {
     for (const char* file : {"shower_particle.plist", "steam.plist", "attrection_star.plist", "eyebrow.plist"}) {
       benchmark::DoNotOptimize(ParticleSystem::create(file));
     }
-  }
+  });
 }
 BENCHMARK(BM_SpaCold_ParticleFilesOnly)->Unit(benchmark::kMillisecond);
 
