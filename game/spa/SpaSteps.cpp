@@ -110,6 +110,15 @@ constexpr std::array<SpaStep, kLastStep> kSteps{{
      .release_lets_go = false},
 }};
 
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        if (kSteps[i].number != static_cast<int>(i) + kFirstStep) return false;
+      }
+      return true;
+    }(),
+    "the rows stand in step order");
+
 }  // namespace
 
 const SpaStep& step(int n) { return kSteps[static_cast<std::size_t>(n - kFirstStep)]; }

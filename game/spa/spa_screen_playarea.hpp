@@ -6,7 +6,7 @@
 //
 // The screen owns its nodes as engine children and keeps plain pointers to them; a particle
 // system the engine could not create is left out and its pointer stays null. What each step does
-// is one row of spa::kSteps (SpaSteps.hpp); the handlers here walk the rows.
+// is one row of the step table (SpaSteps.hpp); the handlers here walk the rows.
 // Units: design points (y up), seconds, opacity 0-255.
 #pragma once
 
