@@ -166,4 +166,4 @@ TEST_P(SpaWithBadParticles, LeavesTheSystemsOutAndTheStepsStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SpaWithBadParticles,
                          ::testing::Values(BadParticles{"missing", false}, BadParticles{"corrupt", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });

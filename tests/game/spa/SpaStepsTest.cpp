@@ -25,6 +25,13 @@ std::vector<std::string> only(const std::vector<std::string>& effects, std::init
   return out;
 }
 
+// Test names from the cases' own names.
+const auto byName = [](const auto& param_info) {
+  std::string name = param_info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+};
+
 }  // namespace
 
 // ---- Move counts --------------------------------------------------------------------------------
@@ -73,11 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](S& s) { return s.water_drop[1]->position(); }, &S::pink_mask, 0},
         MoveCount{"first cream", 10, 80, [](S&) {}, [](S& s) { return s.yellow_mask->position(); }, &S::yellow_mask,
                   255}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    byName);
 
 TEST_F(SpaTest, TheFirstShowerWashesTheDirtAwayAndRaisesEveryDrop) {
   s->soap_mask->setOpacity(255);
@@ -281,15 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
     Advances, SpaCascade,
     ::testing::Values(
         Cascade{"1 to 2", 1, [](S& s) { s.soap_mask->setOpacity(255); },
-                [](SpaTest& t, S& s) {
+                [](SpaTest& game, S& s) {
                   EXPECT_EQ(s.tool_icons[1]->position(), Vec2(414.948761f, 199.496857f));
-                  EXPECT_EQ(t.driver.lines("audio").back(), "audio: stop-effects");
+                  EXPECT_EQ(game.driver.lines("audio").back(), "audio: stop-effects");
                 }},
         Cascade{"2 to 3", 2, [](S& s) { drops(s, 1.0f); },
-                [](SpaTest& t, S& s) {
+                [](SpaTest& game, S& s) {
                   EXPECT_EQ(s.tool_icons[2]->position(), Vec2(665.53717f, 185.519821f));
-                  EXPECT_TRUE(t.driver.saw("audio: effect cool.mp3 loop=0"));
-                  EXPECT_EQ(t.driver.lines("audio").back(), "audio: stop-effects");
+                  EXPECT_TRUE(game.driver.saw("audio: effect cool.mp3 loop=0"));
+                  EXPECT_EQ(game.driver.lines("audio").back(), "audio: stop-effects");
                 }},
         Cascade{"3 to 4", 3, [](S&) {},
                 [](SpaTest&, S& s) { EXPECT_EQ(s.tool_icons[3]->position(), Vec2(922, 167.549347f)); }},
@@ -323,11 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(s.powder_tool->position(), Vec2(190.948761f, -2000)) << "on the steamer's spot";
                   EXPECT_TRUE(s.close_eye->isVisible());
                 }}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    byName);
 
 TEST_F(SpaTest, ThePowderStepEndsAtTheNextArrowsPressWithoutThePowder) {
   s->tool_step = 7;
@@ -415,11 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Release{"17 back arrow", 17, 5, [](S& s) { return testsupport::GameTest::centre(s.strip_back_button); }},
                       Release{"17 level button", 17, 5, [](S& s) { return testsupport::GameTest::centre(s.level_button); }},
                       Release{"17 empty", 17, 5, [](S&) { return kNowhere; }}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    byName);
 
 TEST_F(SpaTest, LeavingDuringAPendingCompletionDropsItAndTheNextVisitStartsAfresh) {
   pickUp(7);
