@@ -87,6 +87,7 @@ BENCHMARK(BM_SpaMove_PluckerOverTheHairs);
 void BM_SpaCreate_WarmCache(benchmark::State& state) {
   SpaBench bench;
   auto first = spa_screen_playarea::createScene();  // fills the caches
+  state.counters["nodes"] = static_cast<double>(first->children().front()->children().size());
   for (auto _ : state) {
     auto scene = spa_screen_playarea::createScene();
     benchmark::DoNotOptimize(scene.get());
