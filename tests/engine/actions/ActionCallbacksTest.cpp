@@ -64,7 +64,9 @@ class ActionCallbacks : public testsupport::EngineTest, public ::testing::WithPa
 
 TEST_P(ActionCallbacks, ThatReachBackIntoTheirNodeLeaveEverythingSound) {
   const CallbackCase& c = GetParam();
-  int deaths = 0;
+  // Outlives the test body: a node that survives is destroyed with the scene, after the body.
+  static int deaths;
+  deaths = 0;
   Node* parent = layer->addChild(std::make_unique<Node>());
   Node* node = parent->addChild(std::make_unique<CountedNode>(&deaths));
   int calls = 0;

@@ -100,7 +100,7 @@ TEST_F(SpaPanel, TheLevelButtonLeavesAndTheOtherRulesStillRunForThatTouch) {
 
 TEST_F(SpaPanel, TheSettingsPanelTakesItsOwnTouchesAndPassesThemOnWhileLocked) {
   // A corner of the gear that the level button beneath does not reach, over the sponge's icon.
-  const Vec2 gear{120, 900};
+  const Vec2 gear{112, 908};
   ASSERT_FALSE(s->level_button->boundingBox().containsPoint(gear));
   s->tool_icons[0]->setPosition(gear - s->tool_panel_layer->position());
   driver.tap(gear);
