@@ -49,8 +49,7 @@ class Celebration {
   template <class Screen>
   void finel_particle(Screen& screen, void (Screen::*set_touch_enable)(float), engine::Vec2 at, int z,
                       engine::ParticleSystem*& burst) {
-    engine::Director::instance().eventDispatcher().setEnabled(false);
-    screen.scheduleOnce(set_touch_enable, kLockSeconds);
+    screen.lock_input(set_touch_enable, kLockSeconds);
     burst = cheer(screen, at, z);
   }
 

@@ -2,6 +2,37 @@
 
 #include "engine/core/Log.hpp"
 
+namespace {
+
+// The screen whose lock holds input off, or null. Never dereferenced: it is only compared, and
+// cleared as that screen dies.
+const ScreenLayer* input_lock_holder = nullptr;
+
+}  // namespace
+
+ScreenLayer::~ScreenLayer() {
+  if (input_lock_holder != this) {
+    return;
+  }
+  // A transition under way keeps input off and switches it on as it ends; an old screen released
+  // during it must not open it to touches early.
+  if (engine::Director::instance().transition() != nullptr) {
+    input_lock_holder = nullptr;
+    return;
+  }
+  unlock_input();
+}
+
+void ScreenLayer::hold_input_lock() {
+  input_lock_holder = this;
+  engine::Director::instance().eventDispatcher().setEnabled(false);
+}
+
+void ScreenLayer::unlock_input() {
+  input_lock_holder = nullptr;
+  engine::Director::instance().eventDispatcher().setEnabled(true);
+}
+
 void ScreenLayer::onKeyReleased(engine::KeyCode key) {
   if (key != engine::KeyCode::Back) {
     return;

@@ -4,6 +4,10 @@
 //
 // A screen is a layer owned by its scene; the nodes it creates are its children (owned by the
 // scene graph) and it keeps plain pointers to them.
+//
+// Input dispatch is one switch for the whole game. The lock in force belongs to the screen that
+// took it last, until some unlock_input; a screen destroyed while holding it lifts it, because its
+// one-shot callback died with it.
 #pragma once
 
 #include <memory>
@@ -41,6 +45,8 @@ std::unique_ptr<engine::Scene> createSceneWith() {
 
 class ScreenLayer : public engine::Layer {
  public:
+  ~ScreenLayer() override;
+
   engine::Size win_size;
   float scale_x = 0.0f;
   float scale_y = 0.0f;
@@ -53,6 +59,14 @@ class ScreenLayer : public engine::Layer {
   virtual void onTouchMoved(const engine::Touch& touch);
   // Writes the touch's position to the log, as every screen but the spa does.
   virtual void onTouchEnded(const engine::Touch& touch);
+
+  // Switches input dispatch off and schedules the screen's own callback that turns it on again
+  // (through unlock_input). Public for the pieces that lock on a screen's behalf (the burst).
+  template <class T>
+  void lock_input(void (T::*reenable)(float), double seconds) {
+    hold_input_lock();
+    scheduleOnce(reenable, seconds);
+  }
 
  protected:
   // Reads the window size once and derives the layout factors from the 768 x 1024 canvas.
@@ -73,11 +87,10 @@ class ScreenLayer : public engine::Layer {
   // Where a row's position lands on this screen: through the layout factors unless it is raw.
   engine::Vec2 place_of(const layout::NodeRow& row) const;
 
-  // Switches input dispatch off and schedules the screen's own callback that turns it on again.
-  template <class T>
-  void lock_input(void (T::*reenable)(float), double seconds) {
-    engine::Director::instance().eventDispatcher().setEnabled(false);
-    scheduleOnce(reenable, seconds);
-  }
-  static void unlock_input() { engine::Director::instance().eventDispatcher().setEnabled(true); }
+  // Input on; no screen's lock is in force any more.
+  static void unlock_input();
+
+ private:
+  // Input off, the lock now this screen's.
+  void hold_input_lock();
 };

@@ -47,10 +47,6 @@ constexpr int kBurstZ = 5;
 
 }  // namespace
 
-Makeup_screen_playarea::~Makeup_screen_playarea() {
-  if (lock_pending) unlock_input();
-}
-
 bool Makeup_screen_playarea::init() {
   if (!Layer::init()) {
     return false;
@@ -115,7 +111,7 @@ bool Makeup_screen_playarea::onTouchBegan(const engine::Touch& touch) {
   }
   panel.next_rule(p);
   panel.back_rule(p);
-  panel.open_rules(p, [this] { lock_for_a_second(); });
+  panel.open_rules(p, [this] { lock_input(&Makeup_screen_playarea::set_touch_enable, kLockSeconds); });
   for (std::size_t c = 0; c < makeup::kCategories.size(); ++c) {
     const Items& items = this->*kCategoryMembers[c].items;
     for (int k = 1; k <= makeup::kCategories[c].count; ++k) {
@@ -134,15 +130,6 @@ void Makeup_screen_playarea::apply(std::size_t c, int k) {
 
 void Makeup_screen_playarea::finel_particle(float) {
   cheers.finel_particle(*this, &Makeup_screen_playarea::set_touch_enable, at(kBurstAt.x, kBurstAt.y), kBurstZ, burst);
-  lock_pending = true;
 }
 
-void Makeup_screen_playarea::lock_for_a_second() {
-  lock_input(&Makeup_screen_playarea::set_touch_enable, kLockSeconds);
-  lock_pending = true;
-}
-
-void Makeup_screen_playarea::set_touch_enable(float) {
-  lock_pending = false;
-  unlock_input();
-}
+void Makeup_screen_playarea::set_touch_enable(float) { unlock_input(); }

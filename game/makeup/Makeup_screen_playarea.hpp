@@ -29,10 +29,6 @@ class Makeup_screen_playarea : public PlayArea {
 
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Makeup_screen_playarea>(); }
   static std::unique_ptr<Makeup_screen_playarea> create() { return createInitialised<Makeup_screen_playarea>(); }
-  // A screen replaced during its one-second lock (the settings panel's level item leaves half a
-  // second after its tap, while an item tapped meanwhile may have locked input) takes its lock
-  // with it: the callback that would end it never comes once the screen has gone.
-  ~Makeup_screen_playarea() override;
   bool init() override;
   const char* typeName() const override { return "Makeup_screen_playarea"; }
 
@@ -88,7 +84,6 @@ class Makeup_screen_playarea : public PlayArea {
 
  private:
   void create_sprites();
-  void lock_for_a_second();
   // The sprite of one of rows 1 to 24, by its member's name.
   engine::Sprite* sprite(const char* member) const;
   // Puts sprites at once where the list says (the strip's faces).
@@ -101,6 +96,4 @@ class Makeup_screen_playarea : public PlayArea {
   item_panel::ItemPanel panel;
   // The bursts this screen added.
   celebration::Celebration cheers;
-  // Input is off for this screen's lock until set_touch_enable.
-  bool lock_pending = false;
 };

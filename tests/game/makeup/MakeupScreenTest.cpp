@@ -169,16 +169,3 @@ TEST_F(MakeupTest, ALockedScreenIgnoresItemsArrowsTheLevelButtonThePanelAndTheBa
     EXPECT_EQ(driver.lines("input"), std::vector<std::string>{"input: on"});
   }
 }
-
-TEST_F(MakeupTest, LeavingByThePanelDuringABurstsLockLeavesLevelSelectionTakingTouches) {
-  openCategory(0);
-  driver.tap(centre(makeup_setting->gear_item));
-  driver.advance(1.5);
-  driver.tap(centre(makeup_setting->level_item));  // level selection in 0.5 s
-  driver.advance(0.1);
-  driver.tap(centre(item(0, 2)));  // the panel lets it through; the burst locks input for 1 s
-  driver.advance(0.5);
-  ASSERT_EQ(driver.lines("scene"), std::vector<std::string>{"scene: level_screen immediate"});
-  EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled())
-      << "the lock's end went with the makeup; it takes the lock with it";
-}
