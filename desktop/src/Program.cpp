@@ -24,29 +24,18 @@
 namespace desktop {
 namespace {
 
+// Scripts are small text files: a folder, a device or anything past this size is not one.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+
 // The script's text, or nothing with the reason in `why`.
 std::optional<std::string> readScript(const std::filesystem::path& path, std::string& why) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    why = "it is a folder";
+  std::string problem;
+  const auto bytes = engine::Files::readRegularFile(path, kMaxScriptBytes, problem);
+  if (!bytes) {
+    why = "it " + problem;
     return std::nullopt;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    why = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char chunk[4096];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) text.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) {
-    why = std::strerror(error);
-    return std::nullopt;
-  }
-  return text;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 // Why the asset folder cannot serve the game, or empty when it holds at least one of its files.

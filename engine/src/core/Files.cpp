@@ -1,7 +1,12 @@
 #include "engine/core/Files.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -52,20 +57,60 @@ std::optional<std::filesystem::path> Files::resolveAsset(std::string_view name) 
   return assetRoot() / std::filesystem::path(std::string(name));
 }
 
+std::optional<std::vector<std::uint8_t>> Files::readRegularFile(const std::filesystem::path& path,
+                                                                 std::size_t maxBytes, std::string& problem) {
+  // Non-blocking, so that a FIFO under the name cannot stall the open; the checks are made on
+  // the opened file itself, so nothing can be swapped in between the check and the read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    problem = errno == ENOENT || errno == ENOTDIR ? "is missing" : std::string("cannot be opened (") + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::vector<std::uint8_t>> result;
+  if (::fstat(fd, &info) != 0) {
+    problem = std::string("cannot be examined (") + std::strerror(errno) + ")";
+  } else if (S_ISDIR(info.st_mode)) {
+    problem = "is a folder, not a file";
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = "is not a regular file (a FIFO, a device or a socket)";
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    problem = "is larger than " + std::to_string(maxBytes >> 20) + " MiB (" + std::to_string(info.st_size) + " bytes)";
+  } else {
+    try {
+      std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+      std::size_t got = 0;
+      while (got < bytes.size()) {
+        const ::ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          problem = std::string("could not be read (") + std::strerror(errno) + ")";
+          break;
+        }
+        if (n == 0) break;  // shrank since it was examined: what is there is the file
+        got += static_cast<std::size_t>(n);
+      }
+      if (problem.empty()) {
+        bytes.resize(got);
+        result = std::move(bytes);
+      }
+    } catch (const std::bad_alloc&) {
+      problem = "does not fit in memory";
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
 std::optional<std::vector<std::uint8_t>> Files::readAsset(std::string_view name) {
   const auto path = resolveAsset(name);
   if (!path) {
     return std::nullopt;
   }
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
-    engine::log("asset missing or unreadable: %s", path->string().c_str());
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    engine::log("asset could not be read: %s", path->string().c_str());
-    return std::nullopt;
+  std::string problem;
+  auto bytes = readRegularFile(*path, kMaxAssetBytes, problem);
+  if (!bytes) {
+    engine::log("asset %s %s", path->string().c_str(), problem.c_str());
   }
   return bytes;
 }

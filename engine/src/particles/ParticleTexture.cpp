@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../render/TextureHeader.hpp"
 #include "EmbeddedImage.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
@@ -65,9 +66,9 @@ std::shared_ptr<Texture> decodeEmbedded(std::string_view base64, std::string_vie
     problem = "textureImageData has an unreadable image header";
     return nullptr;
   }
-  if (size->width > kMaxImageSide || size->height > kMaxImageSide) {
+  if (size->width > kMaxTextureSide || size->height > kMaxTextureSide) {
     problem = "textureImageData is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-              " pixels, more than " + std::to_string(kMaxImageSide) + " a side";
+              " pixels, more than " + std::to_string(kMaxTextureSide) + " a side";
     return nullptr;
   }
   // Decoded here rather than through Texture::fromEncoded so that a failure makes one log line

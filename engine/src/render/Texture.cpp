@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <mutex>
+#include <span>
 #include <unordered_set>
 
+#include "TextureHeader.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -60,8 +63,26 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size, std::string name) {
+  // The header decides, never the name: only PNG is decoded, and only up to the largest size
+  // the game draws, so a hostile file costs its header's worth of reading and one log line.
+  const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(data), size);
+  if (sniffImageType(bytes) != ImageType::Png) {
+    engine::log("image refused: %s is not a PNG file", name.c_str());
+    return nullptr;
+  }
+  const auto declared = readImageSize(bytes, ImageType::Png);
+  if (!declared) {
+    engine::log("image refused: %s has an unreadable PNG header", name.c_str());
+    return nullptr;
+  }
+  if (declared->width > kMaxTextureSide || declared->height > kMaxTextureSide) {
+    engine::log("image refused: %s is %u x %u pixels, more than %u a side", name.c_str(), declared->width,
+                declared->height, kMaxTextureSide);
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* surface = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
+  if (rw != nullptr) SDL_RWclose(rw);
   if (surface == nullptr) {
     engine::log("image could not be decoded: %s (%s)", name.c_str(), IMG_GetError());
     return nullptr;
@@ -73,7 +94,7 @@ int Texture::width() const { return surface_->w; }
 int Texture::height() const { return surface_->h; }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
-  if (gpu_ != nullptr && gpuOwner_ == renderer) {
+  if (gpuOwner_ == renderer && (gpu_ != nullptr || gpuRefused_)) {
     return gpu_;
   }
   if (gpu_ != nullptr) {
@@ -82,6 +103,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
   }
   gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
   gpuOwner_ = renderer;
+  // A renderer that refuses a texture (too large for it, out of memory) refuses it every frame:
+  // tried once, logged once, then drawn as nothing by that renderer.
+  gpuRefused_ = gpu_ == nullptr;
   if (gpu_ == nullptr) {
     engine::log("texture could not be made for drawing: %s (%s)", name_.c_str(), SDL_GetError());
   } else {
@@ -94,10 +118,11 @@ void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   for (const Texture* texture : r.textures) {
-    if (texture->gpu_ != nullptr && texture->gpuOwner_ == renderer) {
-      SDL_DestroyTexture(texture->gpu_);
+    if (texture->gpuOwner_ == renderer) {
+      if (texture->gpu_ != nullptr) SDL_DestroyTexture(texture->gpu_);
       texture->gpu_ = nullptr;
       texture->gpuOwner_ = nullptr;
+      texture->gpuRefused_ = false;
     }
   }
 }

@@ -85,13 +85,14 @@ TEST_F(ProgramStart, StopsWithCodeOneOnAnAssetFolderWithoutTheGamesFiles) {
 TEST_F(ProgramStart, StopsWithCodeTwoOnAScriptItCannotReadAndSaysWhy) {
   const fs::path missing = temp.path() / "missing.txt";
   std::vector<std::pair<fs::path, std::string>> cases = {
-      {temp.path(), "it is a folder"},
-      {missing, "No such file or directory"},
+      {temp.path(), "it is a folder, not a file"},
+      {missing, "it is missing"},
+      {"/dev/zero", "it is not a regular file (a FIFO, a device or a socket)"},  // read for ever before
   };
   const fs::path locked = temp.path() / "locked.txt";
   std::ofstream(locked) << "at 1 quit\n";
   fs::permissions(locked, fs::perms::none);
-  if (::access(locked.c_str(), R_OK) != 0) cases.push_back({locked, "Permission denied"});  // not as root
+  if (::access(locked.c_str(), R_OK) != 0) cases.push_back({locked, "it cannot be opened (Permission denied)"});  // not as root
   for (const auto& [script, reason] : cases) {
     const Start s = start({"--headless", "--script", script.string(), "--assets", QUILLABY_ASSET_DIR});
     EXPECT_EQ(s.code, 2) << script;

@@ -1,11 +1,17 @@
 // Where the game's files live: the read-only asset folder it loads images, sounds and particle
 // files from, and the app's writable folder. Asset names are relative names inside the asset
 // folder; anything that would reach outside it (absolute paths, "..") is refused.
+//
+// Reading never throws and never blocks: only regular files of at most a given size are read
+// (a folder, a FIFO, a device or an oversized file under an asset's name is refused before any
+// byte is read), in one pass into a buffer of the file's size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +19,9 @@ namespace engine {
 
 class Files {
  public:
+  // Larger than any image, sound or particle file the game ships.
+  static constexpr std::size_t kMaxAssetBytes = std::size_t{64} << 20;
+
   static void setAssetRoot(std::filesystem::path root);
   static const std::filesystem::path& assetRoot();
 
@@ -22,8 +31,14 @@ class Files {
   // The path of an asset, or nothing (with a log line) when the name is empty or unsafe.
   static std::optional<std::filesystem::path> resolveAsset(std::string_view name);
 
-  // The whole content of an asset, or nothing (with a log line) when it is missing or unreadable.
+  // The whole content of an asset, or nothing (with one log line) when it is missing, not a
+  // regular file, larger than kMaxAssetBytes or unreadable.
   static std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name);
+
+  // The whole content of any file of at most `maxBytes`, or nothing with the reason in `problem`
+  // ("is a folder", "is larger than 64 MiB", ...). Logs nothing.
+  static std::optional<std::vector<std::uint8_t>> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                                                  std::string& problem);
 
   // Whether the name stays inside its folder: relative, no "..", no empty name.
   static bool isSafeRelativeName(std::string_view name);

@@ -4,6 +4,7 @@
 // Textures are shared: sprites hold them by shared_ptr, the cache keeps one per file name.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,9 @@ class Texture {
  public:
   // Takes ownership of the surface (converted to RGBA32 if it is not already). Null on failure.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
-  // Decodes an image (PNG, TIFF, ...) from memory. Null, with a log line, on failure.
+  // Decodes a PNG image from memory, after reading its header: anything that is not a PNG
+  // (whatever its name says) or declares more than 4096 pixels a side is refused before decoding.
+  // Null, with one log line, on failure.
   static std::shared_ptr<Texture> fromEncoded(const void* data, std::size_t size, std::string name);
 
   ~Texture();
@@ -30,7 +33,8 @@ class Texture {
   const std::string& name() const { return name_; }
 
   SDL_Surface* surface() const { return surface_; }
-  // The renderer's copy, created on first use; null if the renderer cannot make one.
+  // The renderer's copy, created on first use; null if the renderer cannot make one (asked once
+  // per renderer: a refusal is remembered).
   SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
 
   // Destroys every texture's copy made by this renderer. A renderer calls it before it is
@@ -44,6 +48,7 @@ class Texture {
   std::string name_;
   mutable SDL_Texture* gpu_ = nullptr;
   mutable SDL_Renderer* gpuOwner_ = nullptr;
+  mutable bool gpuRefused_ = false;  // gpuOwner_ would not make a copy
 };
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+// What an encoded image says about itself before any pixel is decoded: its type, from the magic
+// bytes (never from a file name), and its size in pixels, from the header. Decoders allocate what
+// the header declares, so every image is measured here first and refused when it is too large.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace engine {
+
+// Sides above this are refused: larger than any image the game draws, and four such sides
+// already make 64 MiB of pixels.
+inline constexpr std::uint32_t kMaxTextureSide = 4096;
+
+enum class ImageType { Png, Tiff };
+
+std::optional<ImageType> sniffImageType(std::span<const std::uint8_t> bytes);
+
+struct ImageSize {
+  std::uint32_t width = 0, height = 0;
+};
+// Width and height read from the header; nothing when the header is unreadable or says 0.
+std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> bytes, ImageType type);
+
+}  // namespace engine
