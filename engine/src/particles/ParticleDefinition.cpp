@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ParticleTexture.hpp"
+#include "PlistDepth.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 
@@ -18,6 +19,7 @@ namespace {
 
 // Larger files are not particle definitions (the embedded image has its own limit).
 constexpr std::size_t kMaxFileBytes = 32u << 20;
+constexpr const char* kNotAPlist = "not a property list (neither XML nor binary)";
 
 // The problems met while reading one file, reported together as one log line.
 class Problems {
@@ -96,6 +98,7 @@ struct NumberKey {
   const char* key;
   float* (*field)(ParticleDefinition&);
   Use use;
+  double bound = ParticleDefinition::kMaxMagnitude;  // the value is clamped to [-bound, bound]
 };
 
 #define QUILLABY_FIELD(expr) [](ParticleDefinition& d) -> float* { return &d.expr; }
@@ -119,10 +122,10 @@ const NumberKey kNumberKeys[] = {
     {"minRadiusVariance", QUILLABY_FIELD(minRadiusVar), Use::Radius},
     {"rotatePerSecond", QUILLABY_FIELD(rotatePerSecond), Use::Radius},
     {"rotatePerSecondVariance", QUILLABY_FIELD(rotatePerSecondVar), Use::Radius},
-    {"startParticleSize", QUILLABY_FIELD(startSize), Use::Both},
-    {"startParticleSizeVariance", QUILLABY_FIELD(startSizeVar), Use::Both},
-    {"finishParticleSize", QUILLABY_FIELD(finishSize), Use::Both},
-    {"finishParticleSizeVariance", QUILLABY_FIELD(finishSizeVar), Use::Both},
+    {"startParticleSize", QUILLABY_FIELD(startSize), Use::Both, ParticleDefinition::kMaxSize},
+    {"startParticleSizeVariance", QUILLABY_FIELD(startSizeVar), Use::Both, ParticleDefinition::kMaxSize},
+    {"finishParticleSize", QUILLABY_FIELD(finishSize), Use::Both, ParticleDefinition::kMaxSize},
+    {"finishParticleSizeVariance", QUILLABY_FIELD(finishSizeVar), Use::Both, ParticleDefinition::kMaxSize},
     {"rotationStart", QUILLABY_FIELD(rotationStart), Use::Both},
     {"rotationStartVariance", QUILLABY_FIELD(rotationStartVar), Use::Both},
     {"rotationEnd", QUILLABY_FIELD(rotationEnd), Use::Both},
@@ -218,7 +221,7 @@ void readDefinition(Reader& r, ParticleDefinition& d) {
 
   for (const NumberKey& key : kNumberKeys) {
     const bool expected = key.use == Use::Both || (key.use == Use::Gravity) == (d.mode == EmitterMode::Gravity);
-    *key.field(d) = r.value(key.key, expected, -kMax, kMax, 0);
+    *key.field(d) = r.value(key.key, expected, -key.bound, key.bound, 0);
   }
 
   const int positionType = r.integer("positionType", false, -1000, 1000, 0);
@@ -281,13 +284,20 @@ std::shared_ptr<const ParticleDefinition> parseParticleDefinition(std::span<cons
   };
   if (bytes.empty()) return fail("the file is empty");
   if (bytes.size() > kMaxFileBytes) return fail("the file is larger than 32 MiB");
+  // libplist recurses as deep as the file nests: measured first, so that no file can overflow
+  // the stack inside it.
+  const particles::Nesting nesting = particles::measureNesting(bytes);
+  if (nesting == particles::Nesting::TooDeep) {
+    return fail("the property list nests deeper than a particle file can (more than 32 levels)");
+  }
+  if (nesting == particles::Nesting::Unreadable) return fail(kNotAPlist);
   // A terminating zero behind the data, in case the text parser reads one past the end.
   std::vector<char> text(bytes.begin(), bytes.end());
   text.push_back('\0');
   plist_t raw = nullptr;
   plist_from_memory(text.data(), static_cast<std::uint32_t>(bytes.size()), &raw);
   std::unique_ptr<void, PlistFree> root(raw);
-  if (!root) return fail("not a property list (neither XML nor binary)");
+  if (!root) return fail(kNotAPlist);
   if (plist_get_node_type(root.get()) != PLIST_DICT) return fail("the property list is not a dictionary");
   Dict dict(root.get());
   if (!dict.has("maxParticles")) return fail("missing key maxParticles");

@@ -54,6 +54,41 @@ Bytes giantPngHeader() {
   return png;
 }
 
+// XML arrays nested `depth` deep inside the plist element.
+std::string deepXml(int depth) {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+  for (int i = 0; i < depth; ++i) xml += "<array>";
+  for (int i = 0; i < depth; ++i) xml += "</array>";
+  return xml + "</plist>\n";
+}
+
+// A binary plist whose object i is an array holding object i + 1, the last one empty.
+Bytes deepBinary(std::uint32_t depth) {
+  Bytes b = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+  auto be = [&b](std::uint64_t v, int size) {
+    for (int k = size - 1; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  };
+  std::vector<std::uint32_t> offsets;
+  for (std::uint32_t i = 0; i < depth; ++i) {
+    offsets.push_back(static_cast<std::uint32_t>(b.size()));
+    if (i + 1 < depth) {
+      b.push_back(0xA1);
+      be(i + 1, 4);
+    } else {
+      b.push_back(0xA0);
+    }
+  }
+  const std::uint64_t table = b.size();
+  for (const std::uint32_t offset : offsets) be(offset, 4);
+  b.insert(b.end(), 6, 0);
+  b.push_back(4);  // offset size
+  b.push_back(4);  // reference size
+  be(depth, 8);
+  be(0, 8);  // top object
+  be(table, 8);
+  return b;
+}
+
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -127,6 +162,18 @@ const BadFile kBadFiles[] = {
      }, true, "refused",
      [](const ParticleSystem& s) { EXPECT_EQ(s.definition().textureSource, ParticleTextureSource::BuiltInDot); }},
     {"textureFileName missing", [](const auto& a) { return put(a, gravityEmitter().string("textureFileName", "gone.png").xml()); }, true, "gone.png"},
+    // libplist parses and frees recursively: these overflowed its stack.
+    {"XML arrays nested 200000 deep", [](const auto& a) { return put(a, deepXml(200000)); }, false, "nests deeper"},
+    {"binary arrays nested 100000 deep", [](const auto& a) { return put(a, deepBinary(100000)); }, false, "nests deeper"},
+    {"a folder under the file's name", [](const auto& a) {
+       std::filesystem::create_directory(a / "folder.plist");
+       return std::string("folder.plist");
+     }, false, "folder"},
+    // Four particles of a million points used to cost gigabytes of cells to draw.
+    {"sizes at the largest number allowed", [](const auto& a) {
+       return put(a, gravityEmitter().real("startParticleSize", 1e6).real("finishParticleSize", 1e6).real("maxParticles", 4).xml());
+     }, true, "clamped to 4096",
+     [](const ParticleSystem& s) { EXPECT_EQ(s.definition().startSize, ParticleDefinition::kMaxSize); }},
 };
 
 class ParticleFileBadInput : public ParticleTest, public ::testing::WithParamInterface<BadFile> {};

@@ -43,6 +43,8 @@ struct ParticleDefinition {
   static constexpr int kMaxParticlesCap = 10000;
   static constexpr float kMinLifespan = 0.001f;
   static constexpr float kMaxMagnitude = 1.0e6f;
+  // Sizes (and their variances) beyond a few canvas sides draw nothing more that can be seen.
+  static constexpr float kMaxSize = 4096.0f;
   // The size a finish size (or a death radius) of -1 means: "same as at birth".
   static constexpr float kSameAsStart = -1.0f;
 
