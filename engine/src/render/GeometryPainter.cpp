@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
@@ -22,7 +23,8 @@ constexpr std::array<SDL_BlendMode, 3> kBlendModes = {
 SDL_BlendMode toSdl(BlendMode blend) { return kBlendModes[static_cast<std::size_t>(blend)]; }
 
 // Quads up to this many pixels on a side draw correctly with SDL's software filler.
-constexpr float kLargestSoftwareCell = 256.0f;
+constexpr double kLargestSoftwareCell = 256.0;
+constexpr double kMaxCellsAcross = 64.0;
 
 Vertex lerp(const Vertex& a, const Vertex& b, float t) {
   auto mix = [t](float x, float y) { return x + (y - x) * t; };
@@ -36,7 +38,64 @@ Vertex lerp(const Vertex& a, const Vertex& b, float t) {
            mixByte(a.color.a, b.color.a)}};
 }
 
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// A box of the quad's own parameters (s along BL->BR, t along BL->TL), within [0, 1].
+struct ParameterRange {
+  double s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  bool empty() const { return !(s0 < s1) || !(t0 < t1); }
+};
+
+// The parameters of the part of the quad that can reach the w x h output: the box around the
+// output's corners taken back into the quad's parameters, cut to the quad. Nothing for a quad
+// that lies wholly outside, or that has no area.
+ParameterRange visiblePart(const Vertex (&c)[4], float w, float h) {
+  const ParameterRange none{0, 0, 0, 0};
+  float left = c[0].position.x, right = left, top = c[0].position.y, bottom = top;
+  for (const Vertex& v : c) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  if (right <= 0 || bottom <= 0 || left >= w || top >= h) return none;
+  if (left >= 0 && top >= 0 && right <= w && bottom <= h) return {};  // wholly inside
+  const double ox = c[0].position.x, oy = c[0].position.y;
+  const double sx = c[1].position.x - ox, sy = c[1].position.y - oy;
+  const double tx = c[3].position.x - ox, ty = c[3].position.y - oy;
+  const double det = sx * ty - sy * tx;
+  if (!(std::abs(det) > 1e-9)) return none;
+  ParameterRange r{1, 0, 1, 0};
+  for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, {double{w}, 0.0}, {double{w}, double{h}}, {0.0, double{h}}}) {
+    const double px = cx - ox, py = cy - oy;
+    const double s = (px * ty - py * tx) / det;
+    const double t = (sx * py - sy * px) / det;
+    r.s0 = std::min(r.s0, s);
+    r.s1 = std::max(r.s1, s);
+    r.t0 = std::min(r.t0, t);
+    r.t1 = std::max(r.t1, t);
+  }
+  return {std::max(r.s0, 0.0), std::min(r.s1, 1.0), std::max(r.t0, 0.0), std::min(r.t1, 1.0)};
+}
+
+// The point of the quad at parameters (s, t), worked out in double so that a cell of a huge
+// quad lands where it should; kept within a band around the w x h output, which no visible
+// cell leaves, so that SDL never sees a coordinate it cannot hold.
+Vertex pointOf(const Vertex (&c)[4], double s, double t, float w, float h) {
+  auto mix = [s, t](double bl, double br, double tr, double tl) {
+    return (1 - t) * ((1 - s) * bl + s * br) + t * ((1 - s) * tl + s * tr);
+  };
+  constexpr double kBand = 16384.0;
+  const double x = mix(c[0].position.x, c[1].position.x, c[2].position.x, c[3].position.x);
+  const double y = mix(c[0].position.y, c[1].position.y, c[2].position.y, c[3].position.y);
+  const Vertex bottom = lerp(c[0], c[1], static_cast<float>(s));
+  const Vertex topRow = lerp(c[3], c[2], static_cast<float>(s));
+  Vertex v = lerp(bottom, topRow, static_cast<float>(t));
+  v.position = {static_cast<float>(std::clamp(x, -kBand, w + kBand)), static_cast<float>(std::clamp(y, -kBand, h + kBand))};
+  v.u = static_cast<float>(mix(c[0].u, c[1].u, c[2].u, c[3].u));
+  v.v = static_cast<float>(mix(c[0].v, c[1].v, c[2].v, c[3].v));
+  return v;
+}
+
+double distance(Vec2 a, Vec2 b) { return std::hypot(double{a.x} - b.x, double{a.y} - b.y); }
 
 }  // namespace
 
@@ -49,17 +108,24 @@ CanvasMapping CanvasMapping::exactFit(Size design, int outputWidth, int outputHe
   const float w = static_cast<float>(outputWidth);
   const float h = static_cast<float>(outputHeight);
   if (design.width <= 0 || design.height <= 0) {
-    return {1.0f, 1.0f, h};
+    return {1.0f, 1.0f, h, w};
   }
-  return {w / design.width, h / design.height, h};
+  return {w / design.width, h / design.height, h, w};
 }
 
-void GeometryPainter::toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping) {
+void GeometryPainter::toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping, bool quads) {
   xy_.resize(count * 2);
   float* out = xy_.data();
-  for (std::size_t i = 0; i < count; ++i) {
-    out[2 * i] = vertices[i].position.x * mapping.sx;
-    out[2 * i + 1] = mapping.outputHeight - vertices[i].position.y * mapping.sy;
+  const std::size_t group = quads ? 4 : 1;
+  for (std::size_t first = 0; first < count; first += group) {
+    const std::size_t end = std::min(count, first + group);
+    bool placeable = true;
+    for (std::size_t i = first; i < end; ++i) {
+      out[2 * i] = vertices[i].position.x * mapping.sx;
+      out[2 * i + 1] = mapping.outputHeight - vertices[i].position.y * mapping.sy;
+      placeable = placeable && std::isfinite(out[2 * i]) && std::isfinite(out[2 * i + 1]);
+    }
+    if (!placeable) std::fill(out + 2 * first, out + 2 * end, 0.0f);
   }
 }
 
@@ -69,7 +135,7 @@ void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) 
   if (vertices.empty()) {
     return;
   }
-  toPixels(vertices.data(), vertices.size(), mapping);
+  toPixels(vertices.data(), vertices.size(), mapping, true);
   for (const DrawBatch& batch : list.batches()) {
     if (batch.indexCount == 0) {
       continue;
@@ -82,7 +148,7 @@ void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) 
       }
     }
     if (software_) {
-      paintTiled(texture, batch, vertices, indices);
+      paintTiled(texture, batch, vertices, indices, mapping);
       continue;
     }
     // Hand SDL only the batch's own vertices: it checks every vertex it is given, per call.
@@ -99,10 +165,11 @@ void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) 
 }
 
 void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
-                                 const std::vector<int>& indices) {
+                                 const std::vector<int>& indices, const CanvasMapping& mapping) {
   tiled_.clear();
   tiledIndices_.clear();
-  // A draw list's batch is whole quads: six indices over four corners BL, BR, TR, TL.
+  // A draw list's batch is whole quads: six indices over four corners BL, BR, TR, TL, each quad
+  // the image of the unit square under an affine map (s, t) -> c0 + s (c1 - c0) + t (c3 - c0).
   for (std::uint32_t q = batch.firstIndex; q + 5 < batch.firstIndex + batch.indexCount; q += 6) {
     const int base = indices[q];
     Vertex c[4];
@@ -110,17 +177,23 @@ void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, c
       c[k] = vertices[static_cast<std::size_t>(base + k)];
       c[k].position = {xy_[2 * static_cast<std::size_t>(base + k)], xy_[2 * static_cast<std::size_t>(base + k) + 1]};
     }
-    const float across = std::max(distance(c[0].position, c[1].position), distance(c[3].position, c[2].position));
-    const float up = std::max(distance(c[0].position, c[3].position), distance(c[1].position, c[2].position));
-    const int nx = std::max(1, static_cast<int>(std::ceil(across / kLargestSoftwareCell)));
-    const int ny = std::max(1, static_cast<int>(std::ceil(up / kLargestSoftwareCell)));
+    const ParameterRange range = visiblePart(c, mapping.outputWidth, mapping.outputHeight);
+    if (range.empty()) continue;
+    // Cells of at most kLargestSoftwareCell pixels over the visible part; a sliver so thin that
+    // it would need more than kMaxCellsAcross gets larger cells instead.
+    const double across = std::max(distance(c[0].position, c[1].position), distance(c[3].position, c[2].position));
+    const double up = std::max(distance(c[0].position, c[3].position), distance(c[1].position, c[2].position));
+    auto cellsFor = [](double pixels) {
+      return static_cast<int>(std::clamp(std::ceil(pixels / kLargestSoftwareCell), 1.0, kMaxCellsAcross));
+    };
+    const int nx = cellsFor(across * (range.s1 - range.s0));
+    const int ny = cellsFor(up * (range.t1 - range.t0));
     const int first = static_cast<int>(tiled_.size());
     for (int j = 0; j <= ny; ++j) {
-      const float t = static_cast<float>(j) / static_cast<float>(ny);
-      const Vertex left = lerp(c[0], c[3], t);
-      const Vertex right = lerp(c[1], c[2], t);
+      const double t = range.t0 + (range.t1 - range.t0) * j / ny;
       for (int i = 0; i <= nx; ++i) {
-        tiled_.push_back(lerp(left, right, static_cast<float>(i) / static_cast<float>(nx)));
+        const double s = range.s0 + (range.s1 - range.s0) * i / nx;
+        tiled_.push_back(pointOf(c, s, t, mapping.outputWidth, mapping.outputHeight));
       }
     }
     for (int j = 0; j < ny; ++j) {
@@ -132,6 +205,7 @@ void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, c
       }
     }
   }
+  if (tiledIndices_.empty()) return;
   tiledXy_.resize(tiled_.size() * 2);
   for (std::size_t i = 0; i < tiled_.size(); ++i) {
     tiledXy_[2 * i] = tiled_[i].position.x;
@@ -146,7 +220,7 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, const std::ve
   if (vertices.empty() || indices.empty()) {
     return;
   }
-  toPixels(vertices.data(), vertices.size(), mapping);
+  toPixels(vertices.data(), vertices.size(), mapping, false);
   submit(texture, blend, xy_.data(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
          static_cast<int>(indices.size()));
 }

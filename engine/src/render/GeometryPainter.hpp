@@ -18,6 +18,7 @@ struct CanvasMapping {
   float sx = 1.0f;
   float sy = 1.0f;
   float outputHeight = 0.0f;
+  float outputWidth = 0.0f;
 
   static CanvasMapping exactFit(Size design, int outputWidth, int outputHeight);
 };
@@ -32,11 +33,15 @@ class GeometryPainter {
              const std::vector<int>& indices, const CanvasMapping& mapping);
 
  private:
-  void toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping);
+  // Into xy_. A vertex with a coordinate that is not finite lands on pixel (0, 0); with `quads`
+  // its whole quad does, so that it draws nothing rather than a sliver to nowhere.
+  void toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping, bool quads);
   // SDL's software triangle filler overflows on triangles of a whole screen (SDL 2.26 draws
   // them with seams and wrapped texture); it gets each large quad as a grid of smaller ones.
+  // Only the cells that can reach the output are made, so a quad of any size costs at most a
+  // screenful of cells.
   void paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
-                  const std::vector<int>& indices);
+                  const std::vector<int>& indices, const CanvasMapping& mapping);
   void submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices, int vertexCount,
               const int* indices, int indexCount);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/render/Renderer.hpp"
@@ -55,6 +56,49 @@ TEST_F(Drawing, RotatedScaledHalfTransparentSpriteLandsOnItsPixels) {
   for (auto [x, y] : {std::pair{30, 5}, {30, 55}, {15, 30}, {45, 30}, {70, 70}}) {
     EXPECT_TRUE(closeTo(at(x, y), kBlack)) << "outside at " << x << ", " << y;
   }
+}
+
+// A quad far larger than the output (a particle of a million points, a sprite scaled without
+// bound) is cut to what the output shows before it is cut into cells: it draws at once, and
+// every part of the image lands where it belongs.
+TEST_F(Drawing, QuadsFarLargerThanTheOutputDrawOnlyTheirVisiblePart) {
+  const Color4B kWhite{255, 255, 255, 255};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) putPixel(s, x, y, y < 100 ? (x < 100 ? kRed : kGreen) : (x < 100 ? kBlue : kWhite));
+  }
+  // Ten times the output across, reaching past it on every side.
+  Sprite* sprite = add(engine::Texture::fromSurface(s, "quadrants"), {50, 50});
+  sprite->setScale(5.0f);
+  struct Probe {
+    int x, y;
+    Color4B unturned, quarterTurn;  // a quarter turn clockwise takes the top left to the top right
+  };
+  const Probe probes[] = {{25, 25, kRed, kBlue}, {75, 25, kGreen, kRed}, {25, 75, kBlue, kWhite}, {75, 75, kWhite, kGreen}};
+  for (const float rotation : {0.0f, 90.0f}) {
+    sprite->setRotation(rotation);
+    draw({100, 100}, 100, 100);
+    for (const Probe& p : probes) {
+      EXPECT_TRUE(closeTo(at(p.x, p.y), rotation == 0 ? p.unturned : p.quarterTurn)) << p.x << ", " << p.y << " at " << rotation;
+    }
+  }
+  // A hundred thousand times the output, turned a little: one colour over every pixel.
+  Sprite* huge = add(solidTexture(2, 2, kGreen), {30, 70}, 1);
+  huge->setScale(5.0e6f);  // 2 x 2 points: ten million points across
+  huge->setRotation(30);
+  draw({100, 100}, 100, 100);
+  for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 99}, {99, 99}, {50, 50}}) {
+    EXPECT_TRUE(closeTo(at(x, y), kGreen)) << x << ", " << y;
+  }
+}
+
+TEST_F(Drawing, AQuadWithACornerThatIsNotFiniteDrawsNothing) {
+  Sprite* s = add(solidTexture(20, 20, kRed), {20, 20});
+  s->setScale(std::numeric_limits<float>::infinity(), 1.0f);
+  add(solidTexture(10, 10, kBlue), {45, 20});
+  draw({50, 40}, 50, 40);
+  EXPECT_TRUE(closeTo(at(20, 20), kBlack));
+  EXPECT_TRUE(closeTo(at(45, 20), kBlue)) << "the quads around it still draw";
 }
 
 TEST_F(Drawing, AScreenSizedImageDrawsWithoutSeamsInSoftware) {
