@@ -1,5 +1,7 @@
 #include "engine/app/Director.hpp"
 
+#include <cmath>
+
 #include "engine/core/Observer.hpp"
 #include "engine/particles/ParticleDefinition.hpp"
 
@@ -137,23 +139,35 @@ void Director::mainLoop(double dt) {
   releasePool_.clear();
 }
 
+// In the background the loop stands still, and so does input: nothing of it reaches a screen
+// that cannot move (as on a phone, where a paused app gets no events). A point that is not
+// finite comes from no finger and is dropped too.
+namespace {
+bool isFinitePoint(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+}  // namespace
+
 void Director::touchBegan(Vec2 point) {
+  if (!animating_ || !isFinitePoint(point)) return;
   applyPendingScene();
   events_.touchBegan(running_.get(), point);
 }
 void Director::touchMoved(Vec2 point) {
+  if (!animating_ || !isFinitePoint(point)) return;
   applyPendingScene();
   events_.touchMoved(running_.get(), point);
 }
 void Director::touchEnded(Vec2 point) {
+  if (!animating_ || !isFinitePoint(point)) return;
   applyPendingScene();
   events_.touchEnded(running_.get(), point);
 }
 void Director::keyPressed(KeyCode key) {
+  if (!animating_) return;
   applyPendingScene();
   events_.keyPressed(running_.get(), key);
 }
 void Director::keyReleased(KeyCode key) {
+  if (!animating_) return;
   applyPendingScene();
   events_.keyReleased(running_.get(), key);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/Sprite.hpp"
 #include "engine/ui/Menu.hpp"
 #include "support/CaseNames.hpp"
@@ -87,6 +89,25 @@ TEST_F(Input, AReleaseLostWhileInputWasOffBlocksNothingAfterwards) {
   driver.touchDown({2, 2});
   driver.touchUp({2, 2});
   EXPECT_EQ(heard, (std::vector<std::string>{"screen down", "screen down", "screen up"}));
+}
+
+// A paused app hears nothing: what arrives while the loop is stopped is dropped, not queued, and
+// so is a point that no finger can be at.
+TEST_F(Input, NothingArrivesWhileInTheBackgroundOrAtAPointThatIsNotFinite) {
+  add(layer, "node");
+  director().stopAnimation();
+  director().touchBegan({1, 1});
+  director().touchEnded({1, 1});
+  director().keyPressed(KeyCode::Back);
+  director().keyReleased(KeyCode::Back);
+  director().startAnimation();
+  const float inf = std::numeric_limits<float>::infinity();
+  director().touchBegan({inf, 1});
+  director().touchBegan({1, std::numeric_limits<float>::quiet_NaN()});
+  EXPECT_TRUE(heard.empty());
+  director().touchBegan({2, 2});
+  director().keyReleased(KeyCode::Back);
+  EXPECT_EQ(heard, (std::vector<std::string>{"node down", "node back"}));
 }
 
 TEST_F(Input, KeyReleasesReachEveryKeyListenerOfTheRunningScene) {

@@ -74,6 +74,7 @@ class Director {
   FrameRenderer* frameRenderer() const { return renderer_; }
 
   // --- Input from the platform, in design points ---------------------------------------------
+  // Dropped while the animation loop is stopped (the app is in the background).
   void touchBegan(Vec2 point);
   void touchMoved(Vec2 point);
   void touchEnded(Vec2 point);
