@@ -1,5 +1,9 @@
 #include "desktop/HeadlessRunner.hpp"
 
+#include <SDL.h>
+
+#include <csignal>
+
 #include "desktop/RunnerOutput.hpp"
 #include "desktop/SceneCapture.hpp"
 #include "desktop/ScriptPlayer.hpp"
@@ -90,7 +94,29 @@ class HeadlessTarget final : public ScriptTarget {
   const RunnerOptions& options_;
 };
 
+volatile std::sig_atomic_t caughtSignal = 0;
+struct sigaction previousInt {}, previousTerm {};
+
+extern "C" void noteSignal(int signal) { caughtSignal = signal; }
+
 }  // namespace
+
+StopOnSignals::StopOnSignals() {
+  caughtSignal = 0;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = noteSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+}
+
+StopOnSignals::~StopOnSignals() {
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+int StopOnSignals::caught() { return caughtSignal; }
 
 int runHeadless(engine::Application& app, const std::vector<ScriptCommand>& script, const RunnerOptions& options,
                 std::ostream& out) {
@@ -99,6 +125,7 @@ int runHeadless(engine::Application& app, const std::vector<ScriptCommand>& scri
   engine::setObserver(&printer);
   HeadlessTarget target(driver, printer, options);
   ScriptPlayer player(script);
+  const StopOnSignals signals;
 
   int code = 0;
   if (!driver.launch(app)) {
@@ -106,9 +133,13 @@ int runHeadless(engine::Application& app, const std::vector<ScriptCommand>& scri
     code = 1;
   } else {
     player.step(driver.clock(), target);
-    while (!player.finished()) {
+    while (!player.finished() && StopOnSignals::caught() == 0) {
       driver.frame();
       player.step(driver.clock(), target);
+    }
+    if (const int signal = StopOnSignals::caught()) {
+      printer.print(std::string("runner: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+      code = StopOnSignals::exitCode(signal);
     }
   }
   // The driver ends the game (director reset) on its way out; it must find itself observing.

@@ -8,6 +8,14 @@
 namespace desktop {
 namespace {
 
+// A script plays at most a day: later times and longer drags are typing errors or attacks, and
+// a run waiting for one would never end.
+constexpr double kLongestPlay = 86400.0;
+constexpr const char* kLongestPlayText = "86400";
+// Far beyond any screen, still exact as the engine's float points.
+constexpr double kFarthestPoint = 1.0e6;
+constexpr const char* kFarthestPointText = "+-1000000";
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -75,6 +83,9 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
   if (*time < 0) {
     return "time " + std::string(w[1]) + " is negative";
   }
+  if (*time > kLongestPlay) {
+    return "time " + std::string(w[1]) + " is beyond a day of play (" + kLongestPlayText + " s)";
+  }
   cmd.time = *time;
   if (w.size() < 3) {
     return std::string("missing command after the time");
@@ -121,6 +132,11 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     if (!value) {
       return "bad number " + quoted(w[3 + i]) + " in " + std::string(word);
     }
+    const bool isDuration = cmd.kind == CommandKind::Drag && i == 4;
+    if (!isDuration && std::abs(*value) > kFarthestPoint) {
+      return "coordinate " + std::string(w[3 + i]) + " in " + std::string(word) + " is beyond " + kFarthestPointText +
+             " points";
+    }
     n[i] = *value;
   }
   cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
@@ -129,6 +145,9 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     cmd.seconds = n[4];
     if (!(cmd.seconds > 0)) {
       return "drag needs a duration above 0 seconds, got " + std::string(w[7]);
+    }
+    if (cmd.seconds > kLongestPlay) {
+      return "drag duration " + std::string(w[7]) + " is beyond a day of play (" + kLongestPlayText + " s)";
     }
   }
   return cmd;

@@ -33,8 +33,23 @@ struct RunnerOptions {
   ShotWriter writeShot;
 };
 
-// Launches the application and plays the script to its end; returns the exit code (0, or 1 when
-// the application would not launch).
+// While one exists, SIGINT and SIGTERM (Ctrl-C, a kill) no longer end the process at once: the
+// headless loops see caught() and stop cleanly after the frame in progress, the game torn down as
+// at any end. SDL is told to install no handlers of its own, which would swallow both signals.
+class StopOnSignals {
+ public:
+  StopOnSignals();
+  ~StopOnSignals();
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+  // The signal caught, or 0.
+  static int caught();
+  // The exit code for a run stopped by `signal`: 128 + its number (130, 143).
+  static int exitCode(int signal) { return 128 + signal; }
+};
+
+// Launches the application and plays the script to its end; returns the exit code (0, 1 when
+// the application would not launch, 130 or 143 when SIGINT or SIGTERM stopped the run).
 int runHeadless(engine::Application& app, const std::vector<ScriptCommand>& script, const RunnerOptions& options,
                 std::ostream& out);
 

@@ -10,7 +10,8 @@
 // T is absolute seconds of the runner's clock since launch, X and Y are design points (origin
 // bottom-left). Times never go backwards: each T is at least the one before it, and commands at
 // the same time apply in file order. Numbers are plain decimals ("12", "-3.5", "1e2"); NaN and
-// infinities are refused; T, S must not be negative and S must be above 0. FILE is one word
+// infinities are refused; T, S must not be negative and S must be above 0; T and S are at most a
+// day (86400 s) and X, Y at most 1000000 either way. FILE is one word
 // ending in ".png". Parsing is a pure function of the text: the first bad line gives its
 // number (counting from 1) and what is wrong, and nothing of the script is used.
 #pragma once

@@ -2,6 +2,7 @@
 // out, with the runner's clock in front of each, in the order things happened.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,26 @@ TEST(HeadlessRunner, QuitEndsTheRunAndNothingAfterItIsApplied) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "[   0.217] log: up 1 1");
   EXPECT_EQ(lines.size(), 3u);
+}
+
+// Ctrl-C and a kill stop the run after the frame in progress, with the shell's exit codes; the
+// shot writer stands in for the signal arriving mid-run.
+TEST(HeadlessRunner, SigintAndSigtermStopTheRunCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    desktop::RunnerOptions options;
+    options.writeShot = [signal](const std::filesystem::path&, std::string&) { return std::raise(signal) == 0; };
+    const auto script = desktop::parseScript("at 1 shot now.png\nat 86400 quit\n");
+    tiny::TinyGame game;
+    std::ostringstream out;
+    EXPECT_EQ(desktop::runHeadless(game, script.commands, options, out), 128 + signal);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("[   1.000] runner: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM")),
+              std::string::npos) << text;
+  }
+  // Outside a run the signals are as they were.
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST(HeadlessRunner, EndsRightAfterTheLastCommand) {

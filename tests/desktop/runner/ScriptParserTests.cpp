@@ -115,7 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 1 quit now", 1, "quit takes nothing after it"},
         Malformed{"at 1 background 2", 1, "background takes nothing after it"},
         Malformed{"at 5 dump\nat 5 dump\n# later\nat 4.999 dump", 4,
-                  "time 4.999 is before the time of line 2 (times never go backwards)"}),
+                  "time 4.999 is before the time of line 2 (times never go backwards)"},
+        // A run waiting for these would never end; points this far are in no screen.
+        Malformed{"at 1e9 quit", 1, "time 1e9 is beyond a day of play (86400 s)"},
+        Malformed{"at 1e300 quit", 1, "time 1e300 is beyond a day of play (86400 s)"},
+        Malformed{"at 1 drag 1 2 3 4 86400.5", 1, "drag duration 86400.5 is beyond a day of play (86400 s)"},
+        Malformed{"at 1 drag 1 1 1e300 1 1", 1, "coordinate 1e300 in drag is beyond +-1000000 points"},
+        Malformed{"at 1 tap 1e39 5", 1, "coordinate 1e39 in tap is beyond +-1000000 points"},
+        Malformed{"at 1 down 0 -1000000.5", 1, "coordinate -1000000.5 in down is beyond +-1000000 points"}),
     testsupport::NamedAfter<&Malformed::text>{});
+
+TEST(ScriptParsing, TheLimitsThemselvesAreAllowed) {
+  const auto script = desktop::parseScript("at 86400 drag -1000000 1000000 0 0 86400\n");
+  ASSERT_TRUE(script.ok()) << script.error->describe();
+  EXPECT_EQ(script.commands[0].from, (engine::Vec2{-1e6f, 1e6f}));
+}
 
 }  // namespace
