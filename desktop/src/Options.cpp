@@ -32,21 +32,24 @@ ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
       if (arg == "--data") o.data = path;
       if (arg == "--script") o.script = path;
       if (arg == "--shots") o.shots = path;
-    } else if (arg == "--seed") {
+    } else if (arg == "--seed" || arg == "--monkey") {
       const auto v = value();
-      if (!v) return fail("--seed needs a number");
-      std::uint64_t seed = 0;
-      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (!v) return fail(std::string(arg) + " needs a number");
+      std::uint64_t number = 0;
+      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), number);
       if (ec != std::errc() || ptr != v->data() + v->size()) {
-        return fail("--seed needs a whole number from 0 to 18446744073709551615, got \"" + std::string(*v) + "\"");
+        return fail(std::string(arg) + " needs a whole number from 0 to 18446744073709551615, got \"" + std::string(*v) + "\"");
       }
-      o.seed = seed;
+      (arg == "--seed" ? o.seed : o.monkey) = number;
     } else {
       return fail("unknown argument \"" + std::string(arg) + "\"");
     }
   }
   if (o.demo && o.script) {
     return fail("--demo and --script cannot be combined: the demo is a script of its own");
+  }
+  if (o.monkey && (o.demo || o.script)) {
+    return fail("--monkey plays on its own: it cannot be combined with --demo or --script");
   }
   return result;
 }
@@ -84,9 +87,13 @@ std::string helpText(std::string_view program) {
          "                   each; the folder is named at the end\n"
          "  --shots DIR      where screenshots go (relative shot names of a script, the demo's\n"
          "                   pictures; default for the demo: a fresh folder in the writable folder)\n"
+         "  --monkey EVENTS  plays EVENTS random taps, drags, keys and pauses headless (from\n"
+         "                   --seed), checking the scene flow, input locks and node counts; prints\n"
+         "                   one summary line, or the first violation and how to replay it (exit 1)\n"
          "\n"
          "Exit codes: 0 done, 1 the game could not start (an asset folder without the game's\n"
-         "files), 2 bad arguments, or a script that cannot be read or is malformed.\n";
+         "files) or the monkey found a violation, 2 bad arguments, or a script that cannot be read\n"
+         "or is malformed, 130 and 143 a headless run stopped by SIGINT or SIGTERM.\n";
 }
 
 }  // namespace desktop

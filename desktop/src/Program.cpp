@@ -15,6 +15,7 @@
 #include "desktop/DemoTour.hpp"
 #include "desktop/DesktopWindow.hpp"
 #include "desktop/HeadlessRunner.hpp"
+#include "desktop/Monkey.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"
@@ -170,6 +171,15 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
+
+  if (o.monkey) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    MonkeyOptions monkey;
+    monkey.events = *o.monkey;
+    monkey.seed = o.seed.value_or(1);
+    return playMonkey(app, monkey, out);
+  }
 
   bool headless = o.headless;
   bool demo = o.demo || (o.headless && !o.script);

@@ -7,12 +7,13 @@
 #include "engine/scene/Node.hpp"
 
 namespace desktop {
-namespace {
 
 engine::Rect worldBox(const engine::Node& node) {
   const engine::Size s = node.contentSize();
   return node.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
 }
+
+namespace {
 
 void walk(const engine::Node& node, int depth, const std::function<void(std::string_view)>& line) {
   std::string text(static_cast<std::size_t>(depth) * 2, ' ');

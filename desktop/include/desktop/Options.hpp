@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> shots;
   std::optional<std::uint64_t> seed;
+  std::optional<std::uint64_t> monkey;  // events of a headless monkey run
 };
 
 struct ParsedOptions {

@@ -16,11 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.hpp"
+
 namespace engine {
 class Node;
 }
 
 namespace desktop {
+
+// The axis-aligned box of the node's content in the scene's design points.
+engine::Rect worldBox(const engine::Node& node);
 
 // One line for the node, without indentation.
 std::string describeNode(const engine::Node& node);

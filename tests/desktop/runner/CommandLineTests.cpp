@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_TRUE(parseOptions({"--demo"}).options.demo);
   EXPECT_TRUE(parseOptions({"-h"}).options.help);
   EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+  EXPECT_EQ(parseOptions({"--headless", "--monkey", "1000000"}).options.monkey, 1000000u);
   EXPECT_FALSE(parseOptions({}).error);
 }
 
@@ -43,6 +44,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {{"--seed", "18446744073709551616"},
        "--seed needs a whole number from 0 to 18446744073709551615, got \"18446744073709551616\""},
       {{"--demo", "--script", "s"}, "--demo and --script cannot be combined: the demo is a script of its own"},
+      {{"--monkey"}, "--monkey needs a number"},
+      {{"--monkey", "many"}, "--monkey needs a whole number from 0 to 18446744073709551615, got \"many\""},
+      {{"--monkey", "5", "--script", "s"}, "--monkey plays on its own: it cannot be combined with --demo or --script"},
   };
   for (const auto& [args, message] : cases) {
     const auto parsed = parseOptions(args);
@@ -54,7 +58,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = desktop::helpText("quillaby");
   for (const char* flag : {"--help", "--assets DIR", "--data DIR", "--seed N", "--headless", "--script FILE", "--demo",
-                           "--shots DIR"}) {
+                           "--shots DIR", "--monkey EVENTS"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
