@@ -2,6 +2,11 @@
 // and each kind of malformed line refused with its line number and a message saying what is wrong.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "desktop/Script.hpp"
 #include "support/CaseNames.hpp"
 
@@ -129,6 +134,32 @@ TEST(ScriptParsing, TheLimitsThemselvesAreAllowed) {
   const auto script = desktop::parseScript("at 86400 drag -1000000 1000000 0 0 86400\n");
   ASSERT_TRUE(script.ok()) << script.error->describe();
   EXPECT_EQ(script.commands[0].from, (engine::Vec2{-1e6f, 1e6f}));
+}
+
+// The script fuzzer's seeds and every input it found troublesome: each is a script within the
+// limits or a refusal naming a line, and reading it twice gives the same.
+TEST(ScriptParsing, FuzzerSeedsAndFindingsParseOrAreRefusedWithALine) {
+  std::size_t inputs = 0;
+  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_script_parser", QUILLABY_FUZZ_DIR "/regressions/fuzz_script_parser"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      ++inputs;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const auto script = desktop::parseScript(text);
+      EXPECT_EQ(script.commands, desktop::parseScript(text).commands) << entry.path();
+      if (!script.ok()) {
+        EXPECT_GE(script.error->line, 1) << entry.path();
+        EXPECT_TRUE(script.commands.empty()) << entry.path();
+        continue;
+      }
+      for (const auto& c : script.commands) {
+        EXPECT_LE(c.time, 86400.0) << entry.path();
+        EXPECT_LE(std::abs(c.from.x), 1e6f) << entry.path();
+        EXPECT_LE(std::abs(c.to.y), 1e6f) << entry.path();
+      }
+    }
+  }
+  EXPECT_GE(inputs, 8u);
 }
 
 }  // namespace

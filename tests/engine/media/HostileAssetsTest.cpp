@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
 
@@ -133,6 +134,29 @@ TEST(AssetReading, ReadsTheWholeFileAndNeverMoreThanTheLimit) {
   EXPECT_NE(problem.find("larger than"), std::string::npos) << problem;
   EXPECT_EQ(Files::readRegularFile(folder.path() / "none.bin", 10, problem), std::nullopt);
   EXPECT_EQ(problem, "is missing");
+}
+
+// The image fuzzer's seeds and every input it found troublesome: each decodes to at most 4096 a
+// side or is refused, with at most one log line, and draws.
+TEST_F(HostileAssets, ImageFuzzerSeedsAndFindingsLoadOrAreRefused) {
+  std::size_t inputs = 0;
+  auto renderer = Renderer::headless(32, 32);
+  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_texture_loader", QUILLABY_FUZZ_DIR "/regressions/fuzz_texture_loader"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      ++inputs;
+      driver.clearEvents();
+      const Bytes bytes = readAll(entry.path());
+      auto texture = Texture::fromEncoded(bytes.data(), bytes.size(), entry.path().filename().string());
+      EXPECT_LE(driver.lines("log").size(), 1u) << entry.path();
+      if (!texture) continue;
+      EXPECT_LE(texture->width(), 4096) << entry.path();
+      EXPECT_LE(texture->height(), 4096) << entry.path();
+      Scene root;
+      root.addChild(Sprite::createWithTexture(std::move(texture)))->setPosition(16, 16);
+      renderer->drawNode(root, {32, 32});
+    }
+  }
+  EXPECT_GE(inputs, 10u);
 }
 
 // A renderer that will not make a drawing copy (here: of an image with no pixels) refuses it
