@@ -71,6 +71,10 @@ std::shared_ptr<Texture> decodeEmbedded(std::string_view base64, std::string_vie
               " pixels, more than " + std::to_string(kMaxTextureSide) + " a side";
     return nullptr;
   }
+  if (*type == ImageType::Png && !pngChunksComplete(inflated.bytes)) {
+    problem = "textureImageData could not be decoded (the PNG is cut short)";
+    return nullptr;
+  }
   // Decoded here rather than through Texture::fromEncoded so that a failure makes one log line
   // (the particle file's), not two.
   SDL_RWops* rw = SDL_RWFromConstMem(inflated.bytes.data(), static_cast<int>(inflated.bytes.size()));

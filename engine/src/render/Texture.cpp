@@ -80,6 +80,10 @@ std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size
                 declared->height, kMaxTextureSide);
     return nullptr;
   }
+  if (!pngChunksComplete(bytes)) {
+    engine::log("image could not be decoded: %s (the PNG is cut short: its chunks run past its end)", name.c_str());
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* surface = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
   if (rw != nullptr) SDL_RWclose(rw);

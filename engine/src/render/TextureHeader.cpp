@@ -79,4 +79,16 @@ std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> bytes, Imag
   return TiffReader(bytes).size();
 }
 
+bool pngChunksComplete(std::span<const std::uint8_t> bytes) {
+  std::size_t at = kPngMagic.size();
+  // Each chunk: length, type, that many bytes of data, checksum.
+  while (bytes.size() - at >= 12) {
+    const std::uint32_t length = readBigEndian32(bytes.data() + at);
+    if (length > 0x7fffffffu || bytes.size() - at - 12 < length) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + std::size_t{length};
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -23,4 +23,10 @@ struct ImageSize {
 // Width and height read from the header; nothing when the header is unreadable or says 0.
 std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> bytes, ImageType type);
 
+// Whether a PNG's chunks follow one another inside the bytes up to its end chunk (IEND). SDL_image
+// reads a PNG without looking at how much each read got: a PNG cut short, or with a chunk that
+// claims to run past the end, makes libpng read the same stale bytes for ever. One that passes
+// here is never read past its end.
+bool pngChunksComplete(std::span<const std::uint8_t> bytes);
+
 }  // namespace engine

@@ -73,6 +73,12 @@ const HostileFile kHostileFiles[] = {
     {"a PNG declaring 16384 x 16384", "huge.png", [](const auto& at) { writeAll(at, pngDeclaring(16384, 16384, at)); },
      "16384 x 16384 pixels, more than 4096 a side"},
     {"a PNG declaring 4097 x 1", "wide.png", [](const auto& at) { writeAll(at, pngDeclaring(4097, 1, at)); }, "4097 x 1"},
+    // SDL_image reads on past the end of a PNG cut short; libpng then read the same bytes for ever.
+    {"a PNG cut short in a chunk", "cut.png", [](const auto& at) {
+       Bytes png = pngDeclaring(4, 1, at);
+       png.resize(png.size() - 20);
+       writeAll(at, png);
+     }, "cut short"},
     {"a BMP under a PNG name", "bitmap.png", [](const auto& at) {
        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
        SDL_SaveBMP(s, at.c_str());
