@@ -231,7 +231,7 @@ class Monkey {
   void run() {
     // One launch at least: a run of no events still checks the launch.
     while ((report_.events < options_.events || report_.runs == 0) && !report_.violation &&
-           StopOnSignals::caught() == 0) {
+           StopOnSignals::caught() == 0 && !playTimeUp_) {
       playOneRun();
     }
   }
@@ -249,13 +249,13 @@ class Monkey {
       watcher.violate("the game did not launch");
     }
     const std::uint64_t end = std::min(options_.events, report_.events + options_.eventsPerRun);
-    while (report_.events < end && !report_.violation && StopOnSignals::caught() == 0 &&
-           (options_.playSecondsLimit <= 0 || driver.clock() < options_.playSecondsLimit)) {
+    while (report_.events < end && !report_.violation && StopOnSignals::caught() == 0 && !playTimeUp_) {
       ++report_.events;
       crashEvent = report_.events;
       play(static_cast<Kind>(weights_(rng_)));
       frames(pick(0, 10));
       checkNodes();
+      playTimeUp_ = options_.playSecondsLimit > 0 && driver.clock() >= options_.playSecondsLimit;
     }
     // The driver ends the game (director reset) on its way out; it must find itself observing.
     engine::setObserver(&driver);
@@ -408,6 +408,7 @@ class Monkey {
   Watcher* watcher_ = nullptr;
   std::vector<engine::Rect> targets_;
   double nextSample_ = 0.0;
+  bool playTimeUp_ = false;
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ struct MonkeyOptions {
   // soak: memory and frame-time samples). Null: no sampling.
   double sampleEvery = 60.0;
   std::function<void(double playSeconds)> sample;
-  // Play time after which a run stops early (0: no limit), whatever is left of its events.
+  // Play time after which the monkey stops (0: no limit), whatever is left of its events.
   double playSecondsLimit = 0.0;
 };
 
