@@ -93,27 +93,28 @@ std::string save_upright(const SDL_Surface* upside_down, const std::filesystem::
 
 }  // namespace
 
-PhotoSaver::~PhotoSaver() {
+PhotoSaver::~PhotoSaver() { wait(); }
+
+void PhotoSaver::save(std::shared_ptr<engine::Texture> upside_down, std::filesystem::path target) {
+  Photo photo{std::move(upside_down), std::move(target)};
   if (busy()) {
-    wait();
+    waiting_ = std::move(photo);
+  } else {
+    start(std::move(photo));
   }
 }
 
-void PhotoSaver::save(std::shared_ptr<engine::Texture> upside_down, std::filesystem::path target) {
-  if (busy()) {
-    wait();
-  }
-  picture_ = std::move(upside_down);
-  target_ = std::move(target);
-  if (picture_ == nullptr || picture_->surface() == nullptr) {
-    failure_ = "nothing was drawn";
+void PhotoSaver::start(Photo photo) {
+  writing_ = std::move(photo);
+  if (writing_.picture == nullptr || writing_.picture->surface() == nullptr) {
     last_saved_ = false;
-    engine::log("photo could not be saved: %s (%s)", target_.string().c_str(), failure_.c_str());
+    engine::log("photo could not be saved: %s (nothing was drawn)", writing_.target.string().c_str());
+    writing_ = {};
     return;
   }
   done_ = false;
-  worker_ = std::thread([this, surface = picture_->surface()] {
-    failure_ = save_upright(surface, target_);
+  worker_ = std::thread([this, surface = writing_.picture->surface()] {
+    failure_ = save_upright(surface, writing_.target);
     done_ = true;
   });
 }
@@ -122,20 +123,26 @@ bool PhotoSaver::collect_if_done() {
   if (busy() && done_) {
     collect();
   }
-  return !busy();
+  if (!busy() && waiting_) {
+    Photo next = std::move(*waiting_);
+    waiting_.reset();
+    start(std::move(next));
+  }
+  return !busy() && !waiting_;
 }
 
 void PhotoSaver::wait() {
-  if (busy()) {
+  while (busy()) {
     collect();
+    collect_if_done();
   }
 }
 
 void PhotoSaver::collect() {
   worker_.join();
-  picture_.reset();
   last_saved_ = failure_.empty();
   if (!last_saved_) {
-    engine::log("photo could not be saved: %s (%s)", target_.string().c_str(), failure_.c_str());
+    engine::log("photo could not be saved: %s (%s)", writing_.target.string().c_str(), failure_.c_str());
   }
+  writing_ = {};
 }
