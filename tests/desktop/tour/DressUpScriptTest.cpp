@@ -1,58 +1,21 @@
 // The dress-up script: a whole visit played headless on the real game, from the title to the
 // popup's level button, with the outfit it leaves and the photo it writes.
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
-#include "desktop/HeadlessRunner.hpp"
-#include "desktop/Script.hpp"
-#include "engine/core/Files.hpp"
-#include "support/EngineTest.hpp"
+#include "ShippedScript.hpp"
+
+using tour::linesOf;
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The printed lines, without their clock, that start with the prefix.
-std::vector<std::string> linesOf(const std::string& output, std::string_view prefix) {
-  std::vector<std::string> out;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    const auto text = line.size() > 11 ? line.substr(11) : std::string();
-    if (text.rfind(prefix, 0) == 0) out.push_back(text);
-  }
-  return out;
-}
-
-class DressUpScript : public ::testing::Test {
- protected:
-  std::string play() {
-    const auto script = desktop::parseScript(readFile(QUILLABY_SCRIPT_DIR "/dress-up.txt"));
-    EXPECT_TRUE(script.ok()) << script.error->describe();
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    engine::Files::setWritableFolder(data.path());
-    resetGlobalState();
-    GameApplication app;
-    std::ostringstream out;
-    EXPECT_EQ(desktop::runHeadless(app, script.commands, {}, out), 0);
-    return out.str();
-  }
-  testsupport::TempFolder data;
-};
+class DressUpScript : public tour::ShippedScript {};
 
 }  // namespace
 
 TEST_F(DressUpScript, DressesTheGirlTakesHerPhotoTwiceAndLeavesByThePopupsLevelButton) {
-  const std::string output = play();
+  play("dress-up.txt");
   EXPECT_EQ(linesOf(output, "scene:"), (std::vector<std::string>{
                                            "scene: Loading_Screen immediate",
                                            "scene: HelloWorld immediate",
@@ -94,6 +57,8 @@ TEST_F(DressUpScript, DressesTheGirlTakesHerPhotoTwiceAndLeavesByThePopupsLevelB
 }
 
 TEST_F(DressUpScript, PlaysTheSameEveryTime) {
-  const std::string first = play();
-  EXPECT_EQ(play(), first);
+  play("dress-up.txt");
+  const std::string first = output;
+  play("dress-up.txt");
+  EXPECT_EQ(output, first);
 }
