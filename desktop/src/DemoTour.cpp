@@ -149,7 +149,23 @@ at 142.4 tap 725 375
 at 143.4 tap 715 810
 at 144.6 shot 17-makeup-painted.png
 at 145 key back
-at 145.5 quit
+
+# The dress-up dressed: the dresses' column, a dress, a hair style and a flower (each with its
+# cheer and a second without input), then the camera: the photo pops up in its phone frame 0.5 s
+# after the tap.
+at 147 tap 367 300
+at 151.5 tap 70 820
+at 153 shot 18-dressup-category.png
+at 153 tap 715 610
+at 154.5 tap 70 560
+at 156 tap 715 650
+at 157.5 tap 70 300
+at 159 tap 715 710
+at 160.5 shot 19-dressup-outfit.png
+at 161 tap 710 960
+at 162.5 shot 20-dressup-photo.png
+at 163 key back
+at 163.5 quit
 )";
 }
 
