@@ -39,6 +39,7 @@ class PhotoSaver {
   bool collect_if_done();
   // Writes everything, waiting for it.
   void wait();
+  // A write is running (another may be waiting behind it).
   bool busy() const { return worker_.joinable(); }
   // Whether the last collected write reached its file.
   bool last_saved() const { return last_saved_; }
