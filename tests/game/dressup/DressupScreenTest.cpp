@@ -7,6 +7,7 @@
 #include "app/GlobalState.hpp"
 #include "dressup/DressupLayout.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "panels/Setting_Playarea.hpp"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -257,4 +258,16 @@ TEST_F(DressupTest, EveryOpeningAndApplicationLocksTouchesAndTheBackKeyForASecon
   EXPECT_TRUE(driver.saw("log: You pressed back button"));
   driver.frame();
   EXPECT_EQ(driver.lines("scene"), std::vector<std::string>{"scene: level_screen immediate"});
+}
+
+TEST_F(DressupTest, LeavingByThePanelDuringALockLeavesLevelSelectionTakingTouches) {
+  openCategory(s->earring_button);
+  tap(dressup_setting->gear_item);
+  driver.advance(1.4);
+  tap(dressup_setting->level_item);  // leaves half a second later
+  tap(item(kEarring, 2));            // and this locks input for a second meanwhile
+  EXPECT_FALSE(engine::Director::instance().eventDispatcher().isEnabled());
+  driver.advance(0.6);
+  ASSERT_EQ(driver.lines("scene").back(), "scene: level_screen immediate");
+  EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
 }
