@@ -57,10 +57,6 @@ constexpr int kBurstZ = 50;
 
 }  // namespace
 
-Dressup_playarea::~Dressup_playarea() {
-  if (lock_pending) unlock_input();
-}
-
 bool Dressup_playarea::init() {
   if (!Layer::init()) {
     return false;
@@ -129,7 +125,7 @@ bool Dressup_playarea::onTouchBegan(const engine::Touch& touch) {
   }
   wardrobe_panel.next_rule(point);
   wardrobe_panel.back_rule(point);
-  wardrobe_panel.open_rules(point, [this] { lock_for_a_second(); });
+  wardrobe_panel.open_rules(point, [this] { lock_input(&Dressup_playarea::set_touch_enable, item_panel::kLockSeconds); });
   item_rules(point);
   return true;
 }
@@ -175,15 +171,6 @@ void Dressup_playarea::apply(std::size_t c, int i) {
 void Dressup_playarea::finel_particle(float) {
   celebration.finel_particle(*this, &Dressup_playarea::set_touch_enable,
                              {static_cast<float>(burst_x), static_cast<float>(burst_y)}, kBurstZ, burst);
-  lock_pending = true;
 }
 
-void Dressup_playarea::lock_for_a_second() {
-  lock_input(&Dressup_playarea::set_touch_enable, item_panel::kLockSeconds);
-  lock_pending = true;
-}
-
-void Dressup_playarea::set_touch_enable(float) {
-  lock_pending = false;
-  unlock_input();
-}
+void Dressup_playarea::set_touch_enable(float) { unlock_input(); }

@@ -28,10 +28,6 @@ class Dressup_playarea : public PlayArea {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Dressup_playarea>(); }
   static std::unique_ptr<Dressup_playarea> create() { return createInitialised<Dressup_playarea>(); }
-  // A screen replaced during its one-second lock (the settings panel's level item leaves half a
-  // second after its tap, and an item or a category tapped meanwhile locks input) takes the lock
-  // with it: the callback that would end it dies with the screen.
-  ~Dressup_playarea() override;
   bool init() override;
   const char* typeName() const override { return "Dressup_playarea"; }
 
@@ -122,7 +118,6 @@ class Dressup_playarea : public PlayArea {
   // The camera rule: folds an open settings panel, clicks, asks for the advertisement and builds
   // the popup on the next tick.
   void camera_rule();
-  void lock_for_a_second();
   // Every item under the point, in the touch rules' order, is applied.
   void item_rules(engine::Vec2 point);
   void apply(std::size_t category, int item);
@@ -132,7 +127,6 @@ class Dressup_playarea : public PlayArea {
                                         void (Dressup_playarea::*callback)(engine::MenuItem*), float k,
                                         engine::Vec2 at, int z);
 
-  bool lock_pending = false;
   item_panel::ItemPanel wardrobe_panel;
   celebration::Celebration celebration;
 };
