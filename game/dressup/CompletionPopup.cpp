@@ -13,7 +13,6 @@
 #include "engine/render/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
 #include "panels/Setting_Playarea.hpp"
-#include "screens/level_screen.hpp"
 
 using namespace engine::actions;
 
@@ -128,10 +127,7 @@ void Dressup_playarea::Cancle_popup(engine::MenuItem*) {
   }
 }
 
-void Dressup_playarea::level(engine::MenuItem*) {
-  play_sound_effect("click.mp3");
-  engine::Director::instance().replaceScene(level_screen::createScene());
-}
+void Dressup_playarea::level(engine::MenuItem*) { leave_from_completion_popup(); }
 
 void Dressup_playarea::VideoAd(engine::MenuItem*) {
   play_sound_effect("click.mp3");
