@@ -28,6 +28,11 @@ const LayoutCase kScripts[] = {
      {R"(name="eye_brow_layer" content="eye_brow_use_10.png")", R"(name="eye_shadow_layer" content="eye_shadow_use_5.png")",
       R"(name="lens_layer" content="lens_use_5.png")", R"(name="eye_lash_layer" content="eye-lash-use_10.png")",
       R"(name="lips_layer" content="lips_use_2.png")", R"(name="blush_layer" content="eye_blush_use_9.png")"}},
+    // The third outfit on every body layer, the dress where dress item 1 moved it.
+    {"dressup",
+     {R"(name="shoes_layer" content="shoes_use_10.png")", R"(name="dress_layer" content="dress_use_5.png" pos=(400,451))",
+      R"(name="necklace_layer" content="neckles_use_8.png")", R"(name="earring_layer" content="earing_use_10.png")",
+      R"(name="hair_layer" content="hair_use_6.png")", R"(name="flower_layer" content="flower_use_4.png")"}},
 };
 
 class LayoutScript : public tour::ShippedScript, public ::testing::WithParamInterface<LayoutCase> {};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/NodeTable.hpp"
+#include "dressup/Dressup_playarea.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "makeup/Makeup_screen_playarea.hpp"
@@ -27,7 +28,7 @@ namespace {
 using engine::Color4B;
 using engine::Vec2;
 
-enum class Screen { Spa, Makeup };
+enum class Screen { Spa, Makeup, Dressup };
 enum class Look { Skin, NotSkin, White, Lips };
 
 // One change to a node of the running screen, by its name.
@@ -56,6 +57,7 @@ struct Probe {
 
 constexpr Vec2 kSpaForehead{370, 700};
 constexpr Vec2 kMakeupForehead{320, 700};
+constexpr Vec2 kDressupForehead{355, 895};
 
 // The spa face with dirt, pimples and stray hairs gone, so bare skin shows between the parts.
 std::vector<Edit> spaClean() {
@@ -87,6 +89,12 @@ const Probe kProbes[] = {
     {"MakeupRightEyeWhite", Screen::Makeup, {}, {"right_white", "lens_layer", "eye_lash_layer"}, {476, 601},
      Look::White, Look::Skin, kMakeupForehead},
     {"MakeupLips", Screen::Makeup, {}, {"lips_layer"}, {322, 425}, Look::Lips, Look::Skin, kMakeupForehead},
+    // The figure reads with one lash, the right one, over both eyes.
+    {"DressupLeftEyeWhite", Screen::Dressup, {}, {"left_eye_white", "left_lens", "right_lash"}, {320, 914},
+     Look::White, Look::Skin, kDressupForehead},
+    {"DressupRightEyeWhite", Screen::Dressup, {}, {"right_eye_white", "right_lens", "right_lash"}, {388, 914},
+     Look::White, Look::Skin, kDressupForehead},
+    {"DressupLips", Screen::Dressup, {}, {"lips"}, {356, 872}, Look::Lips, Look::Skin, kDressupForehead},
 };
 
 bool nearSkin(Color4B c, Color4B skin) {
@@ -133,6 +141,7 @@ class PartsOnTheFace : public testsupport::GameTest, public ::testing::WithParam
     switch (screen) {
       case Screen::Spa: open<spa_screen_playarea>(); break;
       case Screen::Makeup: open<Makeup_screen_playarea>(); break;
+      case Screen::Dressup: open<Dressup_playarea>(); break;
     }
   }
 
