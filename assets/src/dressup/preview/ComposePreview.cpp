@@ -3,7 +3,7 @@
 // the clothes sit on the body. A developer tool, not part of the generator: the whole file is
 // compiled only with QUILLABY_DRESSUP_PREVIEW defined, for example
 //
-//   g++ -std=c++20 -O2 -DQUILLABY_DRESSUP_PREVIEW -Iassets/src -Igame
+//   g++ -std=c++20 -O2 -DQUILLABY_DRESSUP_PREVIEW -Iassets/src -Igame -Iengine/include
 //       assets/src/dressup/preview/ComposePreview.cpp
 //       $(pkg-config --cflags --libs cairo) -o /tmp/dressup_compose      (one command line)
 //   /tmp/dressup_compose build/assets-dressup/assets /tmp/dressup_compose.png            # start look
@@ -27,6 +27,7 @@
 #include "../Figure.hpp"
 #include "app/NodeTable.hpp"
 #include "dressup/DressupLayout.hpp"
+#include "dressup/DressupPanel.hpp"
 
 namespace {
 
@@ -111,13 +112,14 @@ cairo_surface_t* compose(const std::string& dir, const Outfit& o, bool panel) {
   }
   c.figure(o);
   if (panel) {
-    // The dress category open on its first page, to judge the icon column. (Where the panel opens
-    // and the dresses' column places are the screen's panel table's.)
-    c.sprite(dressup::kItemPanel.image, 700, 500);
-    const double ys[] = {730, 610, 495, 380, 265};
+    // The dress category open on its first page, to judge the icon column, where the screen's
+    // panel table puts the panel and the dresses (the wardrobes stand in the categories' order).
+    c.sprite(dressup::kItemPanel.image, dressup::kPanel.panel_on_open.x, dressup::kPanel.panel_on_open.y);
     const auto& dresses = assetgen::entryOf(dressup::kItemCategories, &dressup::ItemCategory::name, "dress");
-    for (int i = 0; i < 5; ++i) {
-      c.sprite(layout::numbered(dresses.pattern, i + 1), dressup::kItemColumnX, ys[i], dresses.k);
+    const auto& wardrobe = dressup::kWardrobes[static_cast<std::size_t>(&dresses - dressup::kItemCategories.data())];
+    for (int i = 0; i < item_panel::kPageSize; ++i) {
+      const layout::Point at = wardrobe.items[static_cast<std::size_t>(i)].shown;
+      c.sprite(layout::numbered(dresses.pattern, i + 1), at.x, at.y, dresses.k);
     }
   }
   cairo_destroy(cr);
