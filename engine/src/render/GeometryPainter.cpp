@@ -76,6 +76,10 @@ ParameterRange visiblePart(const Vertex (&c)[4], float w, float h) {
   return {std::max(r.s0, 0.0), std::min(r.s1, 1.0), std::max(r.t0, 0.0), std::min(r.t1, 1.0)};
 }
 
+// SDL refuses a whole call when one texture coordinate lies outside 0..1, which rounding in the
+// mixes below can do by a hair.
+float unitRange(double uv) { return static_cast<float>(std::clamp(uv, 0.0, 1.0)); }
+
 // The point of the quad at parameters (s, t), worked out in double so that a cell of a huge
 // quad lands where it should; kept within a band around the w x h output, which no visible
 // cell leaves, so that SDL never sees a coordinate it cannot hold.
@@ -90,12 +94,33 @@ Vertex pointOf(const Vertex (&c)[4], double s, double t, float w, float h) {
   const Vertex topRow = lerp(c[3], c[2], static_cast<float>(s));
   Vertex v = lerp(bottom, topRow, static_cast<float>(t));
   v.position = {static_cast<float>(std::clamp(x, -kBand, w + kBand)), static_cast<float>(std::clamp(y, -kBand, h + kBand))};
-  v.u = static_cast<float>(mix(c[0].u, c[1].u, c[2].u, c[3].u));
-  v.v = static_cast<float>(mix(c[0].v, c[1].v, c[2].v, c[3].v));
+  v.u = unitRange(mix(c[0].u, c[1].u, c[2].u, c[3].u));
+  v.v = unitRange(mix(c[0].v, c[1].v, c[2].v, c[3].v));
   return v;
 }
 
 double distance(Vec2 a, Vec2 b) { return std::hypot(double{a.x} - b.x, double{a.y} - b.y); }
+
+// Cells along a side of so many pixels, for SDL's software filler.
+int cellsFor(double pixels) {
+  return static_cast<int>(std::clamp(std::ceil(pixels / kLargestSoftwareCell), 1.0, kMaxCellsAcross));
+}
+
+// The point of triangle c at (s, t): c0 + s (c1 - c0) + t (c2 - c0), with its texture coordinates
+// and colour in proportion.
+Vertex pointOf(const Vertex (&c)[3], double s, double t) {
+  const double r = 1 - s - t;
+  auto mix = [r, s, t](double a, double b, double d) { return r * a + s * b + t * d; };
+  auto mixByte = [&](std::uint8_t a, std::uint8_t b, std::uint8_t d) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(mix(a, b, d)), 0L, 255L));
+  };
+  return {{static_cast<float>(mix(c[0].position.x, c[1].position.x, c[2].position.x)),
+           static_cast<float>(mix(c[0].position.y, c[1].position.y, c[2].position.y))},
+          unitRange(mix(c[0].u, c[1].u, c[2].u)),
+          unitRange(mix(c[0].v, c[1].v, c[2].v)),
+          {mixByte(c[0].color.r, c[1].color.r, c[2].color.r), mixByte(c[0].color.g, c[1].color.g, c[2].color.g),
+           mixByte(c[0].color.b, c[1].color.b, c[2].color.b), mixByte(c[0].color.a, c[1].color.a, c[2].color.a)}};
+}
 
 }  // namespace
 
@@ -183,9 +208,6 @@ void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, c
     // it would need more than kMaxCellsAcross gets larger cells instead.
     const double across = std::max(distance(c[0].position, c[1].position), distance(c[3].position, c[2].position));
     const double up = std::max(distance(c[0].position, c[3].position), distance(c[1].position, c[2].position));
-    auto cellsFor = [](double pixels) {
-      return static_cast<int>(std::clamp(std::ceil(pixels / kLargestSoftwareCell), 1.0, kMaxCellsAcross));
-    };
     const int nx = cellsFor(across * (range.s1 - range.s0));
     const int ny = cellsFor(up * (range.t1 - range.t0));
     const int first = static_cast<int>(tiled_.size());
@@ -221,8 +243,60 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, const std::ve
     return;
   }
   toPixels(vertices.data(), vertices.size(), mapping, false);
+  if (software_) {
+    paintSubdivided(texture, blend, vertices, indices, mapping);
+    return;
+  }
   submit(texture, blend, xy_.data(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
          static_cast<int>(indices.size()));
+}
+
+void GeometryPainter::paintSubdivided(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                                      const std::vector<int>& indices, const CanvasMapping& mapping) {
+  tiled_.clear();
+  tiledIndices_.clear();
+  for (std::size_t q = 0; q + 2 < indices.size(); q += 3) {
+    Vertex c[3];
+    float left = 0, right = 0, top = 0, bottom = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto i = static_cast<std::size_t>(indices[q + k]);
+      c[k] = vertices[i];
+      c[k].position = {xy_[2 * i], xy_[2 * i + 1]};
+      left = k == 0 ? c[k].position.x : std::min(left, c[k].position.x);
+      right = k == 0 ? c[k].position.x : std::max(right, c[k].position.x);
+      top = k == 0 ? c[k].position.y : std::min(top, c[k].position.y);
+      bottom = k == 0 ? c[k].position.y : std::max(bottom, c[k].position.y);
+    }
+    if (right <= 0 || bottom <= 0 || left >= mapping.outputWidth || top >= mapping.outputHeight) continue;
+    const int n = cellsFor(std::max({distance(c[0].position, c[1].position), distance(c[1].position, c[2].position),
+                                     distance(c[2].position, c[0].position)}));
+    // Row j of the triangular grid holds n - j + 1 points; rows before it hold j (n + 1) - j (j - 1) / 2.
+    const int first = static_cast<int>(tiled_.size());
+    auto at = [first, n](int i, int j) { return first + j * (n + 1) - j * (j - 1) / 2 + i; };
+    for (int j = 0; j <= n; ++j) {
+      for (int i = 0; i <= n - j; ++i) {
+        tiled_.push_back(pointOf(c, static_cast<double>(i) / n, static_cast<double>(j) / n));
+      }
+    }
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n - j; ++i) {
+        const int up[3] = {at(i, j), at(i + 1, j), at(i, j + 1)};
+        tiledIndices_.insert(tiledIndices_.end(), std::begin(up), std::end(up));
+        if (i + 1 < n - j) {
+          const int down[3] = {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+          tiledIndices_.insert(tiledIndices_.end(), std::begin(down), std::end(down));
+        }
+      }
+    }
+  }
+  if (tiledIndices_.empty()) return;
+  tiledXy_.resize(tiled_.size() * 2);
+  for (std::size_t i = 0; i < tiled_.size(); ++i) {
+    tiledXy_[2 * i] = tiled_[i].position.x;
+    tiledXy_[2 * i + 1] = tiled_[i].position.y;
+  }
+  submit(texture, blend, tiledXy_.data(), tiled_.data(), static_cast<int>(tiled_.size()), tiledIndices_.data(),
+         static_cast<int>(tiledIndices_.size()));
 }
 
 void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices,

@@ -42,6 +42,10 @@ class GeometryPainter {
   // screenful of cells.
   void paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
                   const std::vector<int>& indices, const CanvasMapping& mapping);
+  // The same for free triangles (the transitions' meshes): each large one as a triangular grid of
+  // small ones; triangles that cannot reach the output are left out.
+  void paintSubdivided(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices, const CanvasMapping& mapping);
   void submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices, int vertexCount,
               const int* indices, int indexCount);
 

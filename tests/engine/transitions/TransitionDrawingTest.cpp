@@ -126,6 +126,38 @@ TEST_F(TransitionDrawing, ThePageTurnsBackWithASlantedBentEdge) {
   EXPECT_TRUE(closeTo(at(6, 64), kBlue)) << "near the end the page's front lies flat on the left";
 }
 
+// At the game's own size the pictures are whole-screen triangles, which SDL's software filler
+// cannot draw in one piece (seams and a wrapped copy of the picture): every probe of a grid must
+// show the scene and the half of it that the slide puts there.
+TEST_F(EngineTest, AScreenSizedMoveInDrawsWholeInSoftware) {
+  constexpr int kGameW = 768;
+  constexpr int kGameH = 1024;
+  auto old = Scene::create();
+  auto* oldLayer = old->addChild(std::make_unique<Layer>());
+  oldLayer->addChild(Sprite::createWithTexture(solidTexture(kGameW, kGameH, kRed)))->setPosition(384, 512);
+  director().runWithScene(std::move(old));
+  auto renderer = Renderer::headless(kGameW, kGameH);
+  director().setFrameRenderer(renderer.get());
+  driver.frame();
+  auto next = Scene::create();
+  auto* layer = next->addChild(std::make_unique<Layer>());
+  layer->addChild(Sprite::createWithTexture(paintedTexture(kGameW, kGameH, kGreen, kBlue, kGameW / 2)))
+      ->setPosition(384, 512);
+  director().replaceScene(std::move(next), Transition{TransitionKind::MoveInFromLeft, 1.0});
+  driver.frames(30);
+  const auto frame = renderer->readPixels();
+  director().setFrameRenderer(nullptr);
+  // Half way, eased out: the new scene spans x -225 .. 543, its halves meet at x 159.
+  for (int y = 8; y < kGameH; y += 32) {
+    for (int x = 8; x < kGameW; x += 32) {
+      const bool nearAnEdge = (x >= 150 && x <= 170) || (x >= 535 && x <= 552);
+      if (nearAnEdge) continue;
+      const Color4B want = x < 150 ? kGreen : x < 535 ? kBlue : kRed;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, y), want)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 class TransitionInput : public TransitionDrawing, public ::testing::WithParamInterface<TransitionKind> {};
 
 TEST_P(TransitionInput, IsOffWhileItRunsAndOnAfter) {
