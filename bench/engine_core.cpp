@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ScratchFolder.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
@@ -22,13 +23,11 @@ namespace {
 // A headless director with a 768 x 1024 canvas and one small image in a scratch asset folder.
 struct Bench {
   Bench() {
-    folder = std::filesystem::temp_directory_path() / "quillaby-bench-core";
-    std::filesystem::create_directories(folder);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, 0xff8080ff);
-    IMG_SavePNG(s, (folder / "card.png").string().c_str());
+    IMG_SavePNG(s, (folder.path() / "card.png").string().c_str());
     SDL_FreeSurface(s);
-    Files::setAssetRoot(folder);
+    Files::setAssetRoot(folder.path());
     auto& d = Director::instance();
     d.setOpenGLView(GLView::create("bench"));
     d.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
@@ -39,8 +38,8 @@ struct Bench {
     Director::instance().runWithScene(std::move(scene));
     return layer;
   }
+  ScratchFolder folder{"core"};
   HeadlessDriver driver;
-  std::filesystem::path folder;
 };
 
 void BM_FrameOf1000RockingPulsingNodes(benchmark::State& state) {

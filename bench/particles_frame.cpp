@@ -6,9 +6,9 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
 
+#include "ScratchFolder.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
@@ -62,8 +62,6 @@ std::unique_ptr<FadeTo> fadeTo(double seconds, std::uint8_t to) { return std::ma
 
 struct Screen {
   explicit Screen(int sprites) {
-    folder = std::filesystem::temp_directory_path() / "quillaby-bench-particles";
-    std::filesystem::create_directories(folder);
     for (const char* name : {"card.png", "spark.png"}) {
       SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
       SDL_FillRect(s, nullptr, 0xff8080ff);
@@ -71,7 +69,7 @@ struct Screen {
       SDL_FreeSurface(s);
     }
     std::ofstream(folder / "spray.plist") << kSpray;
-    Files::setAssetRoot(folder);
+    Files::setAssetRoot(folder.path());
     auto& d = Director::instance();
     d.setOpenGLView(GLView::create("bench"));
     d.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
@@ -92,8 +90,8 @@ struct Screen {
     // Two seconds: every pool is full and every buffer at its working size.
     driver.frames(120);
   }
+  ScratchFolder folder{"particles"};
   HeadlessDriver driver;
-  std::filesystem::path folder;
   Scene* scene = nullptr;
   Layer* layer = nullptr;
   DrawList list;

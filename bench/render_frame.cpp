@@ -2,11 +2,15 @@
 // - building what is to be drawn (the draw list) after a frame's update, without pixels;
 // - one drawn frame in a real window (needs DISPLAY, e.g. under xvfb-run) through the Renderer,
 //   against the very same quads handed to SDL_RenderGeometry directly (one call per image run,
-//   and one call per quad), so the ratio is the renderer's own overhead.
+//   and one call per quad), frame by frame in turn, so the ratio is the renderer's own overhead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/actions/Actions.hpp"
@@ -99,15 +103,34 @@ void BM_BuildDrawList150Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList150Sprites)->Unit(benchmark::kMicrosecond);
 
-// A window of the design size with the renderer SDL picks for it (no vsync), or nothing without
-// a display.
+// A window of the design size with the renderer SDL picks for it (no vsync). Xvfb can refuse a
+// window for a moment while other programs come and go: a few tries, and the last error is kept
+// for the report.
 struct Window {
   Window() {
-    if (std::getenv("DISPLAY") == nullptr || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (std::getenv("DISPLAY") == nullptr) {
+      error = "DISPLAY is not set";
       return;
     }
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
-    renderer = window != nullptr ? Renderer::forWindow(window) : nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("SDL cannot open the video: ") + SDL_GetError();
+      return;
+    }
+    videoUp = true;
+    for (int attempt = 0; attempt < 5 && renderer == nullptr; ++attempt) {
+      if (attempt > 0) SDL_Delay(200);
+      window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
+      if (window == nullptr) {
+        error = std::string("the window could not be made: ") + SDL_GetError();
+        continue;
+      }
+      renderer = Renderer::forWindow(window);
+      if (renderer == nullptr) {
+        error = std::string("the renderer could not be made: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+      }
+    }
     if (renderer) {
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(renderer->sdlRenderer(), &info);
@@ -117,76 +140,109 @@ struct Window {
   ~Window() {
     renderer.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
   std::string driverName;
+  std::string error;
+  bool videoUp = false;
 };
 
-void BM_WindowFrameThroughRenderer(benchmark::State& state) {
-  SpriteScreen screen;
-  Window w;
-  if (!w.renderer) {
-    state.SkipWithError("no display: run under xvfb-run -a");
-    return;
+// The screen's quads, already in pixels, straight to SDL: one call per image run, or one per quad.
+struct BareFrame {
+  BareFrame(SDL_Renderer* r, bool callPerQuad) : renderer(r) {
+    Director::instance().runningScene()->visit(list, Affine::identity(), 255.0f);
+    for (const Vertex& v : list.vertices()) {
+      vertices.push_back({{v.position.x, kHeight - v.position.y},
+                          {v.color.r, v.color.g, v.color.b, v.color.a},
+                          {v.u, v.v}});
+    }
+    for (const DrawBatch& b : list.batches()) {
+      SDL_Texture* t = b.texture->sdlTexture(r);
+      // As the renderer leaves them: blended, smoothed.
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      if (callPerQuad) {
+        for (std::uint32_t q = 0; q < b.indexCount; q += 6) runs.push_back({t, static_cast<int>(b.firstIndex + q), 6});
+      } else {
+        runs.push_back({t, static_cast<int>(b.firstIndex), static_cast<int>(b.indexCount)});
+      }
+    }
   }
-  state.SetLabel(w.driverName);
-  for (auto _ : state) {
-    w.renderer->renderFrame(Director::instance());
+  void draw() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Run& run : runs) {
+      SDL_RenderGeometry(renderer, run.texture, vertices.data(), static_cast<int>(vertices.size()),
+                         list.indices().data() + run.first, run.count);
+    }
+    SDL_RenderPresent(renderer);
   }
-}
-BENCHMARK(BM_WindowFrameThroughRenderer)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same quads, already in pixels, straight to SDL.
-void bareFrames(benchmark::State& state, bool callPerQuad) {
-  SpriteScreen screen;
-  Window w;
-  if (!w.renderer) {
-    state.SkipWithError("no display: run under xvfb-run -a");
-    return;
-  }
-  SDL_Renderer* r = w.renderer->sdlRenderer();
-  DrawList list;
-  Director::instance().runningScene()->visit(list, Affine::identity(), 255.0f);
-  std::vector<SDL_Vertex> vertices;
-  for (const Vertex& v : list.vertices()) {
-    vertices.push_back({{v.position.x, kHeight - v.position.y},
-                        {v.color.r, v.color.g, v.color.b, v.color.a},
-                        {v.u, v.v}});
-  }
   struct Run {
     SDL_Texture* texture;
     int first, count;
   };
+  SDL_Renderer* renderer;
+  DrawList list;
+  std::vector<SDL_Vertex> vertices;
   std::vector<Run> runs;
-  for (const DrawBatch& b : list.batches()) {
-    SDL_Texture* t = b.texture->sdlTexture(r);
-    // As the renderer leaves them: blended, smoothed.
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (callPerQuad) {
-      for (std::uint32_t q = 0; q < b.indexCount; q += 6) runs.push_back({t, static_cast<int>(b.firstIndex + q), 6});
-    } else {
-      runs.push_back({t, static_cast<int>(b.firstIndex), static_cast<int>(b.indexCount)});
-    }
-  }
-  state.SetLabel(w.driverName);
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const Run& run : runs) {
-      SDL_RenderGeometry(r, run.texture, vertices.data(), static_cast<int>(vertices.size()),
-                         list.indices().data() + run.first, run.count);
-    }
-    SDL_RenderPresent(r);
-  }
+};
+
+double secondsOf(const std::function<void()>& frame) {
+  const auto start = std::chrono::steady_clock::now();
+  frame();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_WindowFrameBareGeometryPerImageRun(benchmark::State& state) { bareFrames(state, false); }
-BENCHMARK(BM_WindowFrameBareGeometryPerImageRun)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-void BM_WindowFrameBareGeometryPerQuad(benchmark::State& state) { bareFrames(state, true); }
-BENCHMARK(BM_WindowFrameBareGeometryPerQuad)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The renderer's frame and the bare ones, frame by frame in turn in the same window, so a
+// machine whose speed drifts (other programs, the X server) affects all three alike. The time
+// reported is the renderer's; the counters give each one's mean and the renderer's ratio to the
+// bare call per image run.
+void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
+  SpriteScreen screen;
+  Window w;
+  if (!w.renderer) {
+    state.SkipWithError(("no window (run under xvfb-run -a): " + w.error).c_str());
+    return;
+  }
+  state.SetLabel(w.driverName);
+  BareFrame perRun(w.renderer->sdlRenderer(), false);
+  BareFrame perQuad(w.renderer->sdlRenderer(), true);
+  double ours = 0, bareRun = 0, bareQuad = 0;
+  for (auto _ : state) {
+    const double t = secondsOf([&] { w.renderer->renderFrame(Director::instance()); });
+    bareRun += secondsOf([&] { perRun.draw(); });
+    bareQuad += secondsOf([&] { perQuad.draw(); });
+    ours += t;
+    state.SetIterationTime(t);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["renderer_us"] = 1e6 * ours / n;
+  state.counters["bare_run_us"] = 1e6 * bareRun / n;
+  state.counters["bare_quad_us"] = 1e6 * bareQuad / n;
+  state.counters["ratio_to_bare"] = bareRun > 0 ? ours / bareRun : 0.0;
+}
 
 }  // namespace
+
+// The window benchmark is left out, with the reason, where no window can be made: Google
+// Benchmark 1.7 cannot sum up repetitions of which some were skipped.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  {
+    Window probe;
+    if (probe.renderer) {
+      benchmark::RegisterBenchmark("BM_WindowFrameRendererAgainstBareSdl", BM_WindowFrameRendererAgainstBareSdl)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseManualTime();
+    } else {
+      std::fprintf(stderr, "window benchmark left out (run under xvfb-run -a): %s\n", probe.error.c_str());
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
