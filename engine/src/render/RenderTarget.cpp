@@ -79,6 +79,7 @@ void RenderTarget::draw(const Node& node) {
     return;
   }
   DrawList list;
+  list.setCullRect({0, 0, size_.width, size_.height});
   node.visit(list, Affine::identity(), 255.0f);
   painter_->paint(list, CanvasMapping::exactFit(size_, surface_->w, surface_->h));
 }

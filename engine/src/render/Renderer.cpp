@@ -106,6 +106,10 @@ void Renderer::clearOutput() {
 
 void Renderer::paintTree(const Node& root, Size design, int w, int h) {
   list_.clear();
+  // The output shows the design canvas (without one, its pixels) and nothing beyond it.
+  const bool hasDesign = design.width > 0 && design.height > 0;
+  list_.setCullRect({0, 0, hasDesign ? design.width : static_cast<float>(w),
+                     hasDesign ? design.height : static_cast<float>(h)});
   root.visit(list_, Affine::identity(), 255.0f);
   painter_->paint(list_, CanvasMapping::exactFit(design, w, h));
 }
@@ -150,11 +154,11 @@ void Renderer::drawTransition(const Director::ActiveTransition& transition, Scen
   const Size canvas = design.width > 0 && design.height > 0
                           ? design
                           : Size{static_cast<float>(w), static_cast<float>(h)};
-  const std::vector<transition::Mesh> meshes = transition::frame(transition.what.kind, transition.progress(), canvas);
+  transition::frameInto(transition.what.kind, transition.progress(), canvas, meshes_);
 
   const Scene* scenes[2] = {transition.outgoing.get(), &incoming};
   SDL_Texture* drawn[2] = {nullptr, nullptr};
-  for (const transition::Mesh& mesh : meshes) {
+  for (const transition::Mesh& mesh : meshes_) {
     const int index = mesh.picture == transition::Picture::Outgoing ? 0 : 1;
     if (drawn[index] != nullptr) {
       continue;
@@ -171,7 +175,7 @@ void Renderer::drawTransition(const Director::ActiveTransition& transition, Scen
   }
   clearOutput();
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
-  for (const transition::Mesh& mesh : meshes) {
+  for (const transition::Mesh& mesh : meshes_) {
     SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
     painter_->paint(texture, BlendMode::Alpha, mesh.vertices, mesh.indices, mapping);
   }

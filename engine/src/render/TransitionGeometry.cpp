@@ -25,6 +25,12 @@ Rect whole(Size canvas) { return {0, 0, canvas.width, canvas.height}; }
 
 Mesh pictureQuad(Picture picture, const Rect& onCanvas, const Rect& ofPicture, Size canvas, Color4B tint) {
   Mesh mesh;
+  pictureQuadInto(mesh, picture, onCanvas, ofPicture, canvas, tint);
+  return mesh;
+}
+
+void pictureQuadInto(Mesh& mesh, Picture picture, const Rect& onCanvas, const Rect& ofPicture, Size canvas,
+                     Color4B tint) {
   mesh.picture = picture;
   const Vec2 at[4] = {{onCanvas.minX(), onCanvas.minY()},
                       {onCanvas.maxX(), onCanvas.minY()},
@@ -40,8 +46,7 @@ Mesh pictureQuad(Picture picture, const Rect& onCanvas, const Rect& ofPicture, S
     mesh.vertices[i].color = tint;
     setUv(mesh.vertices[i], from[i], canvas);
   }
-  mesh.indices = {0, 1, 2, 0, 2, 3};
-  return mesh;
+  mesh.indices.assign({0, 1, 2, 0, 2, 3});
 }
 
 float moveInOffset(double progress, float width) { return -width * (1.0f - easing::out(clamp01(progress), 2.0f)); }
@@ -62,6 +67,11 @@ float pageCurlAmount(double progress) { return 1.0f - clamp01(progress); }
 
 Mesh pageCurl(float curl, Size page, Picture picture, const CurlOptions& options) {
   Mesh mesh;
+  pageCurlInto(mesh, curl, page, picture, options);
+  return mesh;
+}
+
+void pageCurlInto(Mesh& mesh, float curl, Size page, Picture picture, const CurlOptions& options) {
   mesh.picture = picture;
   const int cols = std::max(1, options.columns);
   const int rows = std::max(1, options.rows);
@@ -108,7 +118,8 @@ Mesh pageCurl(float curl, Size page, Picture picture, const CurlOptions& options
 
   // The lift grows with the distance across the axis, so cells drawn in that order paint the
   // nearer surface last; the order does not depend on the curl.
-  std::vector<int> cells(static_cast<std::size_t>(cols * rows));
+  static thread_local std::vector<int> cells;
+  cells.resize(static_cast<std::size_t>(cols * rows));
   std::iota(cells.begin(), cells.end(), 0);
   const auto centre = [&](int cell) {
     const float cx = (static_cast<float>(cell % cols) + 0.5f) / static_cast<float>(cols) * page.width;
@@ -116,51 +127,61 @@ Mesh pageCurl(float curl, Size page, Picture picture, const CurlOptions& options
     return along({cx, cy});
   };
   std::stable_sort(cells.begin(), cells.end(), [&](int a, int b) { return centre(a) < centre(b); });
-  mesh.indices.reserve(cells.size() * 6);
+  mesh.indices.clear();
   for (int cell : cells) {
     const int i = cell % cols, j = cell / cols;
     const int bl = j * (cols + 1) + i, br = bl + 1, tl = bl + cols + 1, tr = tl + 1;
     mesh.indices.insert(mesh.indices.end(), {bl, br, tr, bl, tr, tl});
   }
-  return mesh;
 }
 
 std::vector<Mesh> frame(TransitionKind kind, double progress, Size canvas) {
-  const Rect all = whole(canvas);
   std::vector<Mesh> meshes;
+  frameInto(kind, progress, canvas, meshes);
+  return meshes;
+}
+
+void frameInto(TransitionKind kind, double progress, Size canvas, std::vector<Mesh>& meshes) {
+  const Rect all = whole(canvas);
+  std::size_t used = 0;
+  // The next mesh to fill, keeping the buffers of the mesh that stood there last frame.
+  const auto next = [&]() -> Mesh& {
+    if (used == meshes.size()) meshes.emplace_back();
+    return meshes[used++];
+  };
   switch (kind) {
     case TransitionKind::MoveInFromLeft: {
       const float dx = moveInOffset(progress, canvas.width);
-      meshes.push_back(pictureQuad(Picture::Outgoing, all, all, canvas));
-      meshes.push_back(pictureQuad(Picture::Incoming, {dx, 0, canvas.width, canvas.height}, all, canvas));
+      pictureQuadInto(next(), Picture::Outgoing, all, all, canvas);
+      pictureQuadInto(next(), Picture::Incoming, {dx, 0, canvas.width, canvas.height}, all, canvas);
       break;
     }
     case TransitionKind::FlipHorizontal: {
       const FlipState flip = flipState(progress);
       const float w = canvas.width * flip.scale;
-      meshes.push_back(pictureQuad(flip.picture, {(canvas.width - w) / 2, 0, w, canvas.height}, all, canvas));
+      pictureQuadInto(next(), flip.picture, {(canvas.width - w) / 2, 0, w, canvas.height}, all, canvas);
       break;
     }
     case TransitionKind::FlipVertical: {
       const FlipState flip = flipState(progress);
       const float h = canvas.height * flip.scale;
-      meshes.push_back(pictureQuad(flip.picture, {0, (canvas.height - h) / 2, canvas.width, h}, all, canvas));
+      pictureQuadInto(next(), flip.picture, {0, (canvas.height - h) / 2, canvas.width, h}, all, canvas);
       break;
     }
     case TransitionKind::VerticalBarWipe: {
       const Rect left{0, 0, canvas.width, wipeEdge(progress, canvas.height)};
-      meshes.push_back(pictureQuad(Picture::Incoming, all, all, canvas));
+      pictureQuadInto(next(), Picture::Incoming, all, all, canvas);
       if (left.size.height > 0) {
-        meshes.push_back(pictureQuad(Picture::Outgoing, left, left, canvas));
+        pictureQuadInto(next(), Picture::Outgoing, left, left, canvas);
       }
       break;
     }
     case TransitionKind::PageTurnBackward:
-      meshes.push_back(pictureQuad(Picture::Outgoing, all, all, canvas));
-      meshes.push_back(pageCurl(pageCurlAmount(progress), canvas, Picture::Incoming));
+      pictureQuadInto(next(), Picture::Outgoing, all, all, canvas);
+      pageCurlInto(next(), pageCurlAmount(progress), canvas, Picture::Incoming);
       break;
   }
-  return meshes;
+  meshes.resize(used);
 }
 
 }  // namespace engine::transition

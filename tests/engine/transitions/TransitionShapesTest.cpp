@@ -142,3 +142,38 @@ TEST_P(EveryKind, StartsOnTheWholeOldSceneAndEndsOnTheWholeNewOne) {
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, testsupport::everyTransitionKind(), testsupport::transitionKindName);
 
 }  // namespace
+
+namespace {
+
+bool sameMeshes(const std::vector<Mesh>& a, const std::vector<Mesh>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].picture != b[i].picture || a[i].indices != b[i].indices || a[i].vertices.size() != b[i].vertices.size()) {
+      return false;
+    }
+    for (std::size_t k = 0; k < a[i].vertices.size(); ++k) {
+      const Vertex& p = a[i].vertices[k];
+      const Vertex& q = b[i].vertices[k];
+      if (!(p.position == q.position) || p.u != q.u || p.v != q.v || !(p.color == q.color)) return false;
+    }
+  }
+  return true;
+}
+
+// The renderer keeps one set of meshes from frame to frame and from one transition to the next:
+// what is left in them from earlier frames (a curl where a quad now goes, a second mesh the
+// wipe no longer needs) must not show.
+TEST(TransitionShapes, MeshesReusedOverFramesAndKindsMatchFreshOnes) {
+  const TransitionKind kinds[] = {TransitionKind::PageTurnBackward, TransitionKind::VerticalBarWipe,
+                                  TransitionKind::MoveInFromLeft, TransitionKind::FlipVertical,
+                                  TransitionKind::PageTurnBackward, TransitionKind::FlipHorizontal};
+  std::vector<Mesh> reused;
+  for (const TransitionKind kind : kinds) {
+    for (const double progress : {0.0, 0.3, 0.7, 1.0}) {
+      frameInto(kind, progress, kCanvas, reused);
+      EXPECT_TRUE(sameMeshes(reused, frame(kind, progress, kCanvas))) << transitionName(kind) << " at " << progress;
+    }
+  }
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // Building it touches no pixels, so headless frames can build it cheaply or skip it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
@@ -34,19 +36,37 @@ struct DrawBatch {
 
 class DrawList {
  public:
-  // corners in the order bottom-left, bottom-right, top-right, top-left.
+  // corners in the order bottom-left, bottom-right, top-right, top-left. A quad that lies wholly
+  // outside the cull rectangle is left out: it would cover no pixel.
   void addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]);
   void clear();
 
+  // Quads wholly outside this rectangle (design points) are not added; a renderer sets it to
+  // the canvas it draws. Edges count as inside. Unset, every quad is added.
+  void setCullRect(const Rect& visible);
+  void clearCullRect();
+
   const std::vector<Vertex>& vertices() const { return vertices_; }
+  // The triangles of the quads, six indices each: the first 6 x quadCount() are this list's.
+  // The pattern depends only on a quad's place, so what a longer list once needed is kept
+  // (it may run past the list's own) and a frame writes no indices.
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawBatch>& batches() const { return batches_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }
 
  private:
+  bool outsideCullRect(const Vertex (&corners)[4]) const;
+  void startBatch(const Texture* texture, BlendMode blend);
+  void appendQuadIndices();
+
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawBatch> batches_;
+  bool culling_ = false;
+  float cullMinX_ = -std::numeric_limits<float>::infinity();
+  float cullMinY_ = -std::numeric_limits<float>::infinity();
+  float cullMaxX_ = std::numeric_limits<float>::infinity();
+  float cullMaxY_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace engine

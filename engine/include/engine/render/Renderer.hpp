@@ -18,6 +18,7 @@
 #include "engine/app/Director.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/TransitionGeometry.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -83,6 +84,7 @@ class Renderer final : public FrameRenderer {
   Color4B clear_{0, 0, 0, 255};
   std::unique_ptr<GeometryPainter> painter_;
   DrawList list_;
+  std::vector<transition::Mesh> meshes_;  // the transition's, kept from frame to frame
   SDL_Texture* pictures_[2] = {nullptr, nullptr};
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;

@@ -22,6 +22,9 @@ struct Mesh {
 
 // The meshes to draw, bottom first.
 std::vector<Mesh> frame(TransitionKind kind, double progress, Size canvas);
+// The same into the meshes of an earlier frame, whose buffers are reused: a transition allocates
+// on its first frame only.
+void frameInto(TransitionKind kind, double progress, Size canvas, std::vector<Mesh>& meshes);
 
 // --- The shapes, one per kind --------------------------------------------------------------------
 // Move in from the left: the incoming scene's x offset (from -width to 0, easing out).
@@ -47,9 +50,12 @@ struct CurlOptions {
   float slantDegrees = 12.0f;     // tilt of the axis from the vertical
 };
 Mesh pageCurl(float curl, Size page, Picture picture, const CurlOptions& options = {});
+void pageCurlInto(Mesh& mesh, float curl, Size page, Picture picture, const CurlOptions& options = {});
 
 // A rectangle of the canvas showing the same rectangle of the picture (a full-screen quad when
 // the rectangle is the canvas).
 Mesh pictureQuad(Picture picture, const Rect& onCanvas, const Rect& ofPicture, Size canvas, Color4B tint = {});
+void pictureQuadInto(Mesh& mesh, Picture picture, const Rect& onCanvas, const Rect& ofPicture, Size canvas,
+                     Color4B tint = {});
 
 }  // namespace engine::transition
