@@ -28,6 +28,10 @@ void report(std::string_view kind, std::string_view file, double value, bool loo
 AudioEngine::~AudioEngine() { shutdown(); }
 
 bool AudioEngine::ensureDevice() {
+  // Closed behind the engine's back (SDL_Quit, another user of the mixer): open it again.
+  if (device_ == Device::Open && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+    device_ = Device::Unopened;
+  }
   if (device_ == Device::Unopened) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       engine::log("audio device unavailable, playing without sound: %s", SDL_GetError());
@@ -146,7 +150,8 @@ int AudioEngine::mixerMusicVolume() const { return device_ == Device::Open ? Mix
 int AudioEngine::mixerEffectsVolume() const { return device_ == Device::Open ? Mix_Volume(-1, -1) : toMixer(effectsVolume_); }
 
 void AudioEngine::shutdown() {
-  if (device_ == Device::Open) {
+  const bool open = device_ == Device::Open && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+  if (open) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }
@@ -160,14 +165,17 @@ void AudioEngine::shutdown() {
     Mix_FreeMusic(music_);
     music_ = nullptr;
   }
-  if (device_ == Device::Open) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  device_ = Device::Unopened;
+  // The device stays open: closing it waits for SDL's audio thread to play out two buffers of
+  // silence (50 ms and more), on every reset and at the end of every run. A later start uses it
+  // as it is; SDL_Quit or the end of the process closes it.
+  device_ = open ? Device::Open : Device::Unopened;
   musicStarted_ = false;
   musicVolume_ = 1.0f;
   effectsVolume_ = 1.0f;
+  if (open) {
+    Mix_VolumeMusic(toMixer(musicVolume_));
+    Mix_Volume(-1, toMixer(effectsVolume_));
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Sound over SDL_mixer: one background-music track and any number of sound effects, each group
 // with its own volume (0 to 1, passed to the mixer exactly: 0 is silent). The device is opened on
-// first use; where none can be opened the calls still take effect on the recorded state and reach
+// first use and kept for the process; where none can be opened the calls still take effect on the recorded state and reach
 // the observer, and nothing is played. A file that is missing or cannot be decoded is logged once
 // and skipped.
 #pragma once
@@ -40,7 +40,8 @@ class AudioEngine {
   int mixerEffectsVolume() const;
   bool hasDevice() const { return device_ == Device::Open; }
 
-  // Closes the device and forgets loaded sounds.
+  // Stops every sound, forgets loaded sounds and returns volumes to their first values. An open
+  // device stays open (closing one costs its thread's last buffers, 50 ms and more).
   void shutdown();
 
  private:
