@@ -27,9 +27,18 @@ void writeDefault(std::string_view line) {
 #endif
 }
 
+thread_local std::vector<std::string>* held = nullptr;
+
 }  // namespace
 
+LogHold::LogHold(std::vector<std::string>& into) : previous_(held) { held = &into; }
+LogHold::~LogHold() { held = previous_; }
+
 void logLine(std::string_view line) {
+  if (held != nullptr) {
+    held->emplace_back(line);
+    return;
+  }
   if (Observer* o = observer()) {
     o->onLog(line);
   }

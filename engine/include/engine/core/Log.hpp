@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,5 +18,19 @@ void logLine(std::string_view line);
 
 // Replaces where lines go; an empty sink restores the platform's default output.
 void setLogSink(LogSink sink);
+
+// While it lives, lines logged on the thread that made it are kept in `into` instead of being
+// written, so that work done on a worker can be logged later, in order, by the thread it was
+// done for. Holds nest; each keeps the lines of its own lifetime.
+class LogHold {
+ public:
+  explicit LogHold(std::vector<std::string>& into);
+  ~LogHold();
+  LogHold(const LogHold&) = delete;
+  LogHold& operator=(const LogHold&) = delete;
+
+ private:
+  std::vector<std::string>* previous_;
+};
 
 }  // namespace engine

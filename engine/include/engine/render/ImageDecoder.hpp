@@ -1,0 +1,85 @@
+// Decodes images on a few worker threads while the game runs, so that the main thread only
+// uploads them: files are asked for ahead of need, and taken when they are needed. Taking a file
+// that a worker has in hand waits for that one decode; a file no worker has started yet is
+// decoded on the spot by the caller, so nothing ever waits behind a queue.
+//
+// What a decode logs (a missing or broken file) is held back and logged by take(), on the
+// caller's thread, where a decode on the spot would have logged it: the log keeps its order.
+//
+// Ownership: the decoder owns its threads and the textures decoded and not yet taken; a taken
+// texture belongs to the caller. Destroying the decoder drops what is queued and waits for the
+// decodes under way.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class ImageDecoder {
+ public:
+  // Makes the texture of one file (null on failure); called on the workers and on the spot.
+  using Decode = std::function<std::shared_ptr<Texture>(const std::string& file)>;
+
+  // Workers start on the first request. By default one fewer than the machine's cores, at most
+  // three and at least one: the main thread keeps a core.
+  explicit ImageDecoder(Decode decode, unsigned workers = defaultWorkerCount());
+  ~ImageDecoder();
+  ImageDecoder(const ImageDecoder&) = delete;
+  ImageDecoder& operator=(const ImageDecoder&) = delete;
+
+  static unsigned defaultWorkerCount();
+
+  // Queues the file unless it is queued, being decoded, or decoded and not yet taken.
+  void request(const std::string& file);
+  // The texture of a requested file (null if its decode failed), once: the file is forgotten
+  // here. Nothing for a file that was not requested.
+  std::optional<std::shared_ptr<Texture>> take(std::string_view file);
+  // Whether the file was requested and not yet taken.
+  bool has(std::string_view file) const;
+  // Whether its decode has finished (false for files not requested).
+  bool isReady(std::string_view file) const;
+  // Drops everything queued and not yet taken, after waiting for the decodes under way.
+  void clear();
+
+ private:
+  enum class State { Queued, Decoding, Done };
+  struct Entry {
+    State state = State::Queued;
+    std::shared_ptr<Texture> texture;
+    std::vector<std::string> heldLog;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  void work();
+  // Runs the decode with the log held back into the entry's lines.
+  void decodeInto(const std::string& file, std::shared_ptr<Texture>& texture, std::vector<std::string>& heldLog);
+
+  Decode decode_;
+  unsigned workerCount_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;  // workers: something queued, or stop
+  std::condition_variable done_;  // takers: a decode finished
+  std::deque<std::string> queue_;
+  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  std::size_t decoding_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+// The decode pool: files asked for ahead of need are decoded on workers and taken whole; a file
+// no worker has started is decoded by the taker at once; what a decode logs is logged by the
+// taker, when it takes. Workers are held at a gate where a case needs one busy, so nothing here
+// depends on timing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/ImageDecoder.hpp"
+#include "engine/render/Texture.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Decodes "WxH" names into blank images of that size, "bad" into a failure with a log line;
+// names starting with "held" wait at the gate until it opens.
+class FakeImages {
+ public:
+  std::shared_ptr<Texture> decode(const std::string& file) {
+    {
+      std::unique_lock lock(mutex_);
+      threads_.insert(std::this_thread::get_id());
+      if (file.starts_with("held")) {
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+      }
+    }
+    if (file == "bad") {
+      engine::log("image could not be decoded: %s", file.c_str());
+      return nullptr;
+    }
+    int w = 1, h = 1;
+    std::sscanf(file.c_str() + (file.starts_with("held") ? 4 : 0), "%dx%d", &w, &h);
+    return Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), file);
+  }
+  void waitUntilHeld(int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_ >= count; });
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  bool decodedOn(std::thread::id id) {
+    std::lock_guard lock(mutex_);
+    return threads_.contains(id);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int waiting_ = 0;
+  bool open_ = false;
+  std::set<std::thread::id> threads_;
+};
+
+class Decoding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setLogSink([this](std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override { setLogSink({}); }
+
+  FakeImages images;
+  std::vector<std::string> logged;
+};
+
+TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
+  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 2);
+  const std::vector<std::string> files = {"768x1024", "64x32", "5x7", "1x1", "820x1610"};
+  for (const auto& f : files) decoder.request(f);
+  decoder.request("64x32");  // asked twice, decoded once
+  for (const auto& f : files) {
+    ASSERT_TRUE(decoder.has(f)) << f;
+    auto texture = decoder.take(f);
+    ASSERT_TRUE(texture.has_value()) << f;
+    ASSERT_NE(*texture, nullptr) << f;
+    int w = 0, h = 0;
+    std::sscanf(f.c_str(), "%dx%d", &w, &h);
+    EXPECT_EQ((*texture)->width(), w) << f;
+    EXPECT_EQ((*texture)->height(), h) << f;
+    EXPECT_FALSE(decoder.has(f)) << "taken once, then forgotten: " << f;
+  }
+  EXPECT_FALSE(decoder.take("64x32").has_value());
+  EXPECT_FALSE(decoder.take("never asked").has_value());
+}
+
+TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQueue) {
+  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  decoder.request("held10x10");  // keeps the only worker busy
+  images.waitUntilHeld(1);
+  decoder.request("3x4");
+  EXPECT_FALSE(decoder.isReady("3x4"));
+
+  auto now = decoder.take("3x4");
+  ASSERT_TRUE(now.has_value() && *now != nullptr);
+  EXPECT_EQ((*now)->width(), 3);
+  EXPECT_TRUE(images.decodedOn(std::this_thread::get_id()));
+
+  images.open();
+  auto held = decoder.take("held10x10");
+  ASSERT_TRUE(held.has_value() && *held != nullptr) << "the taker waits for a decode under way";
+  EXPECT_EQ((*held)->height(), 10);
+}
+
+TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
+  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  decoder.request("bad");
+  decoder.request("held2x2");
+  images.waitUntilHeld(1);  // "bad" went first on the only worker, so it is done
+  EXPECT_TRUE(decoder.isReady("bad"));
+  EXPECT_TRUE(logged.empty()) << "nothing is logged from the worker";
+
+  engine::log("before");
+  auto bad = decoder.take("bad");
+  ASSERT_TRUE(bad.has_value());
+  EXPECT_EQ(*bad, nullptr);
+  engine::log("after");
+  EXPECT_EQ(logged, (std::vector<std::string>{"before", "image could not be decoded: bad", "after"}));
+  images.open();
+}
+
+TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
+  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f) { return images.decode(f); }, 1);
+  decoder->request("held1x1");
+  images.waitUntilHeld(1);
+  for (int i = 1; i < 50; ++i) decoder->request(std::to_string(i) + "x1");
+  std::thread opener([this] { images.open(); });
+  decoder->clear();
+  opener.join();
+  EXPECT_FALSE(decoder->has("held1x1"));
+  EXPECT_FALSE(decoder->has("7x1"));
+
+  for (int i = 1; i < 50; ++i) decoder->request(std::to_string(i) + "x2");
+  decoder.reset();  // queued work dropped, the threads joined
+  SUCCEED();
+}
+
+TEST(LogHold, HoldsTheLinesOfItsOwnThreadOnly) {
+  std::vector<std::string> written;
+  setLogSink([&](std::string_view line) { written.emplace_back(line); });
+  std::vector<std::string> held;
+  {
+    LogHold hold(held);
+    engine::log("held %d", 1);
+    std::thread([] { engine::log("other thread"); }).join();
+  }
+  engine::log("free");
+  setLogSink({});
+  EXPECT_EQ(held, (std::vector<std::string>{"held 1"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"other thread", "free"}));
+}
+
+}  // namespace
