@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "desktop/RunnerOutput.hpp"
 #include "desktop/ScriptPlayer.hpp"
@@ -22,6 +25,49 @@ constexpr double kLongestStep = 4 * kFrameSeconds;
 double secondsSince(Uint64 start, Uint64 now) {
   return static_cast<double>(now - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+// The program's start as near as the program can tell: set before main runs, once the
+// libraries are loaded.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+// How long frames took: the first one's showing after the program's start, the longest ones
+// with the game's clock and the screen they were on, and how many went over a 60th of a second
+// (Android's slow frame).
+class FrameReport {
+ public:
+  void firstShown() {
+    firstMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+  }
+  void frame(double ms, double clock) {
+    ++frames_;
+    if (ms > 1000.0 / 60.0) ++slow_;
+    const engine::Scene* scene = engine::Director::instance().runningScene();
+    longest_.push_back({ms, clock, scene != nullptr ? scene->screenName() : std::string("no scene")});
+    std::sort(longest_.begin(), longest_.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+    if (longest_.size() > 5) longest_.pop_back();
+  }
+  void print(std::ostream& out) const {
+    char line[160];
+    std::snprintf(line, sizeof line, "frames: first shown %.1f ms after the program started; %llu frames, %llu over 16.7 ms",
+                  firstMs_, static_cast<unsigned long long>(frames_), static_cast<unsigned long long>(slow_));
+    out << line << '\n';
+    for (const Frame& f : longest_) {
+      std::snprintf(line, sizeof line, "frames: %.2f ms at %.3f s (%s)", f.ms, f.clock, f.screen.c_str());
+      out << line << '\n';
+    }
+  }
+
+ private:
+  struct Frame {
+    double ms;
+    double clock;
+    std::string screen;
+  };
+  double firstMs_ = 0.0;
+  std::uint64_t frames_ = 0;
+  std::uint64_t slow_ = 0;
+  std::vector<Frame> longest_;
+};
 
 // What the script does to the game in a window: the same calls the mouse and keyboard make.
 class WindowTarget final : public ScriptTarget {
@@ -204,6 +250,7 @@ WindowView::WindowView(const std::string& name, SDL_Window* window, engine::Size
     : GLView(name, size), window_(window) {}
 
 WindowView::~WindowView() {
+  renderer_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -223,6 +270,10 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& name) {
     return nullptr;
   }
   auto view = std::unique_ptr<WindowView>(new WindowView(name, window, size));
+  // The renderer at once, before the game builds its first screen: making it is the longest
+  // step of the start, and the first screen's images are decoded meanwhile where the game asked
+  // for them ahead. Without one (one log line from the engine) the game still runs, undrawn.
+  view->renderer_ = engine::Renderer::forWindow(window);
   view->followWindowSize();
   return view;
 }
@@ -270,14 +321,13 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
     return 1;
   }
 
-  // Without a renderer (one log line from the engine) the game still runs, undrawn.
-  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::forWindow(view->window());
-  director.setFrameRenderer(renderer.get());
+  engine::Renderer* renderer = view->renderer();
+  director.setFrameRenderer(renderer);
 
   double clock = 0.0;
   EventPump pump(app, *view);
   std::optional<ScriptPlayer> player;
-  WindowTarget target(app, renderer.get(), options, out, clock);
+  WindowTarget target(app, renderer, options, out, clock);
   if (options.script) {
     player.emplace(*options.script);
     player->step(clock, target);
@@ -289,6 +339,9 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   const auto frameTicks = static_cast<Uint64>(static_cast<double>(frequency) * interval);
   Uint64 last = SDL_GetPerformanceCounter();
   Uint64 deadline = last + frameTicks;
+  FrameReport report;
+  bool shown = false;
+  Uint64 frameStart = last;
   while (pump.pump() && !(player && player->finished())) {
     const Uint64 now = SDL_GetPerformanceCounter();
     double dt = std::min(secondsSince(last, now), kLongestStep);
@@ -297,20 +350,26 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
     last = now;
     clock += dt;
     director.mainLoop(dt);
+    if (!shown) {
+      report.firstShown();
+      shown = true;
+    }
     if (player) player->step(clock, target);
 
     // Vsync usually paces the loop already; this keeps it at 60 where there is none.
     const Uint64 after = SDL_GetPerformanceCounter();
+    report.frame(1000.0 * secondsSince(frameStart, after), clock);
     if (after < deadline) {
       SDL_Delay(static_cast<Uint32>((deadline - after) * 1000 / frequency));
       deadline += frameTicks;
     } else {
       deadline = after + frameTicks;
     }
+    frameStart = SDL_GetPerformanceCounter();
   }
 
+  if (options.frameReport) report.print(out);
   director.setFrameRenderer(nullptr);
-  renderer.reset();
   director.reset();
   engine::GLView::setFactory({});
   return 0;

@@ -24,6 +24,8 @@ ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
       o.headless = true;
     } else if (arg == "--demo") {
       o.demo = true;
+    } else if (arg == "--frame-report") {
+      o.frameReport = true;
     } else if (arg == "--assets" || arg == "--data" || arg == "--script" || arg == "--shots") {
       const auto v = value();
       if (!v) return fail(std::string(arg) + " needs a path");
@@ -90,6 +92,8 @@ std::string helpText(std::string_view program) {
          "  --monkey EVENTS  plays EVENTS random taps, drags, keys and pauses headless (from\n"
          "                   --seed), checking the scene flow, input locks and node counts; prints\n"
          "                   one summary line, or the first violation and how to replay it (exit 1)\n"
+         "  --frame-report   in a window, prints at the end how long the first frame took to\n"
+         "                   show after the program started and the longest frames\n"
          "\n"
          "Exit codes: 0 done, 1 the game could not start (an asset folder without the game's\n"
          "files) or the monkey found a violation, 2 bad arguments, or a script that cannot be read\n"

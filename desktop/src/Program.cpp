@@ -217,6 +217,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     WindowRunOptions options;
     if (scripted) options.script = commands;
     options.shotFolder = shots;
+    options.frameReport = o.frameReport;
     code = runInWindow(app, options, out);
     SDL_Quit();
   }

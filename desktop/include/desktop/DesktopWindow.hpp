@@ -2,8 +2,8 @@
 // with the view's name), the frame loop at 60 frames per second, and the mouse, touch, key and
 // window events turned into the engine's touches, back key and background/foreground calls.
 //
-// Ownership: the window belongs to its view, which the director owns once the game has made it;
-// the loop owns the renderer, which borrows the window and goes before it.
+// Ownership: the window and its renderer belong to their view, which the director owns once the
+// game has made it; the renderer borrows the window and goes before it.
 // Units: window coordinates (pixels of the window, origin top-left) in, design points out.
 #pragma once
 
@@ -21,6 +21,10 @@
 
 struct SDL_Window;
 
+namespace engine {
+class Renderer;
+}
+
 namespace desktop {
 
 class WindowView final : public engine::GLView {
@@ -31,12 +35,15 @@ class WindowView final : public engine::GLView {
   ~WindowView() override;
 
   SDL_Window* window() const { return window_; }
+  // Null where SDL could make no renderer for the window.
+  engine::Renderer* renderer() const { return renderer_.get(); }
   // Takes the window's size as the frame size again (after a resize).
   void followWindowSize();
 
  private:
   WindowView(const std::string& name, SDL_Window* window, engine::Size size);
   SDL_Window* window_;
+  std::unique_ptr<engine::Renderer> renderer_;  // goes before the window
 };
 
 // The largest size of the 768 x 1024 canvas's shape that fits the usable area, never larger than
@@ -51,6 +58,10 @@ struct WindowRunOptions {
   // Played in the window when set, and the window closes when it ends.
   std::optional<std::vector<ScriptCommand>> script;
   std::filesystem::path shotFolder;
+  // Prints, when the window closes, how long after the program's start the first frame was
+  // shown and the longest frames (events, update, drawing and presenting; the wait for the next
+  // frame left out).
+  bool frameReport = false;
 };
 
 // Launches the game in a window and runs it until the window is closed (or the script ends).

@@ -15,6 +15,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool demo = false;
+  bool frameReport = false;
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> data;
   std::optional<std::filesystem::path> script;

@@ -91,7 +91,10 @@ void Renderer::draw(Director& director) {
   const Director::ActiveTransition* transition = director.transition();
   if (scene != nullptr && transition != nullptr && transition->outgoing) {
     drawTransition(*transition, *scene, director.winSize());
-  } else if (scene != nullptr) {
+    return;
+  }
+  outgoingPictured_ = nullptr;
+  if (scene != nullptr) {
     drawNode(*scene, director.winSize());
   } else {
     clearOutput();
@@ -136,6 +139,7 @@ SDL_Texture* Renderer::picture(int index, int w, int h) {
     pictureWidth_ = w;
     pictureHeight_ = h;
     picturesFailed_ = false;
+    outgoingPictured_ = nullptr;
   }
   if (pictures_[index] == nullptr && !picturesFailed_) {
     pictures_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -164,6 +168,12 @@ void Renderer::drawTransition(const Director::ActiveTransition& transition, Scen
       continue;
     }
     SDL_Texture* target = picture(index, w, h);
+    // The outgoing scene stands still for the whole transition (it gets no frames), so its
+    // picture is drawn once.
+    if (index == 0 && target != nullptr && outgoingPictured_ == scenes[0]) {
+      drawn[index] = target;
+      continue;
+    }
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
       drawNode(incoming, design);
       return;
@@ -172,6 +182,7 @@ void Renderer::drawTransition(const Director::ActiveTransition& transition, Scen
     paintTree(*scenes[index], canvas, w, h);
     SDL_SetRenderTarget(renderer_, nullptr);
     drawn[index] = target;
+    if (index == 0) outgoingPictured_ = scenes[0];
   }
   clearOutput();
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);

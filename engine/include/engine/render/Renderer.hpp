@@ -89,6 +89,7 @@ class Renderer final : public FrameRenderer {
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
   bool picturesFailed_ = false;
+  const Scene* outgoingPictured_ = nullptr;  // the outgoing scene pictures_[0] shows, if any
 };
 
 }  // namespace engine
