@@ -1,13 +1,14 @@
 #include "engine/render/PngWriter.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -25,32 +26,66 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
   return target.parent_path() / leaf;
 }
 
-// Encodes and writes the PNG and flushes it to the disk; the error text on failure.
-std::string writeDurably(SDL_Surface* image, const std::filesystem::path& file) {
+void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+  appendBigEndian(out, static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  appendBigEndian(out, static_cast<std::uint32_t>(
+                           crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+// The neighbour (left a, above b, above left c) nearest to a + b - c, ties in that order.
+inline int paeth(int a, int b, int c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// Appends one row under the Paeth filter (type 4): on the game's art it leaves as little to
+// compress as choosing the best of the five filters row by row, at a fifth of the work. A missing
+// row above is zeros.
+void appendPaethRow(std::vector<std::uint8_t>& out, const std::uint8_t* row, const std::uint8_t* above,
+                    std::size_t bytes) {
+  constexpr std::size_t kPixel = 4;
+  const std::size_t start = out.size() + 1;
+  out.resize(start + bytes);
+  std::uint8_t* filtered = out.data() + start;
+  filtered[-1] = 4;
+  for (std::size_t i = 0; i < kPixel; ++i) {
+    filtered[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+  }
+  for (std::size_t i = kPixel; i < bytes; ++i) {
+    filtered[i] = static_cast<std::uint8_t>(row[i] - paeth(row[i - kPixel], above[i], above[i - kPixel]));
+  }
+}
+
+// Writes every byte; the error text on failure.
+std::string writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? std::strerror(errno) : "the disk took no more";
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+// Writes the encoded file and flushes it to the disk; the error text on failure.
+std::string writeDurably(const std::vector<std::uint8_t>& png, const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     return std::strerror(errno);
   }
-  FILE* stream = ::fdopen(fd, "wb");
-  if (stream == nullptr) {
-    const std::string error = std::strerror(errno);
-    ::close(fd);
-    return error;
-  }
-  SDL_RWops* rw = SDL_RWFromFP(stream, SDL_FALSE);
-  std::string error;
-  if (rw == nullptr) {
-    error = SDL_GetError();
-  } else {
-    if (IMG_SavePNG_RW(image, rw, 0) != 0) {
-      error = IMG_GetError();
-    }
-    SDL_RWclose(rw);
-  }
-  if (error.empty() && (std::fflush(stream) != 0 || ::fsync(fileno(stream)) != 0)) {
+  std::string error = writeAll(fd, png);
+  if (error.empty() && ::fsync(fd) != 0) {
     error = std::strerror(errno);
   }
-  if (std::fclose(stream) != 0 && error.empty()) {
+  if (::close(fd) != 0 && error.empty()) {
     error = std::strerror(errno);
   }
   return error;
@@ -58,7 +93,51 @@ std::string writeDurably(SDL_Surface* image, const std::filesystem::path& file) 
 
 }  // namespace
 
-bool writePngAtomically(SDL_Surface* image, const std::filesystem::path& target) {
+std::vector<std::uint8_t> encodePng(SDL_Surface* image, int zlibLevel) {
+  if (image == nullptr) {
+    SDL_SetError("no image");
+    return {};
+  }
+  SDL_Surface* rgba = image->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? image
+                          : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba == nullptr) {
+    return {};
+  }
+  const auto w = static_cast<std::size_t>(rgba->w);
+  const auto h = static_cast<std::size_t>(rgba->h);
+  const std::size_t rowBytes = w * 4;
+  std::vector<std::uint8_t> filtered;
+  filtered.reserve((rowBytes + 1) * h);
+  const std::vector<std::uint8_t> zeros(rowBytes, 0);
+  const bool locked = SDL_MUSTLOCK(rgba) && SDL_LockSurface(rgba) == 0;
+  for (std::size_t y = 0; y < h; ++y) {
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::uint8_t* row = pixels + y * static_cast<std::size_t>(rgba->pitch);
+    appendPaethRow(filtered, row, y > 0 ? row - rgba->pitch : zeros.data(), rowBytes);
+  }
+  if (locked) SDL_UnlockSurface(rgba);
+  if (rgba != image) SDL_FreeSurface(rgba);
+
+  uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
+                std::clamp(zlibLevel, 0, 9)) != Z_OK) {
+    SDL_SetError("the pixels could not be compressed");
+    return {};
+  }
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<std::uint8_t> header;
+  appendBigEndian(header, static_cast<std::uint32_t>(w));
+  appendBigEndian(header, static_cast<std::uint32_t>(h));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits per channel, RGBA, deflate, filtered rows, no interlace
+  appendChunk(png, "IHDR", header.data(), header.size());
+  appendChunk(png, "IDAT", packed.data(), packedSize);
+  appendChunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
+bool writePngAtomically(SDL_Surface* image, const std::filesystem::path& target, int zlibLevel) {
   if (image == nullptr) {
     engine::log("image could not be saved: %s (nothing to save)", target.string().c_str());
     return false;
@@ -67,7 +146,8 @@ bool writePngAtomically(SDL_Surface* image, const std::filesystem::path& target)
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path temporary = temporaryBeside(folder / target.filename());
-  std::string error = writeDurably(image, temporary);
+  const std::vector<std::uint8_t> png = encodePng(image, zlibLevel);
+  std::string error = png.empty() ? std::string(SDL_GetError()) : writeDurably(png, temporary);
   if (error.empty()) {
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
