@@ -10,6 +10,36 @@ namespace engine {
 namespace {
 
 constexpr float kRadiansPerDegree = static_cast<float>(M_PI) / 180.0f;
+
+// Sine and cosine of a spin angle in radians, inline: drawing turns every particle every frame,
+// and the library's call cost more than the rest of its quad. Reduced to a quarter turn in three
+// parts and summed by the usual single-precision polynomials, within a few units in the last
+// place of the library's values for any spin a particle reaches.
+struct SinCos {
+  float sin, cos;
+};
+inline SinCos sinCos(float radians) {
+  const float turns = radians * 0.636619772f;  // quarter turns
+  const int quarter = static_cast<int>(turns + (turns >= 0.0f ? 0.5f : -0.5f));
+  const auto q = static_cast<float>(quarter);
+  float r = radians - q * 1.5703125f;
+  r -= q * 4.837512969970703125e-4f;
+  r -= q * 7.54978995489188216e-8f;
+  const float z = r * r;
+  const float sn = ((-1.9515295891e-4f * z + 8.3321608736e-3f) * z - 1.6666654611e-1f) * z * r + r;
+  const float cs = ((2.443315711809948e-5f * z - 1.388731625493765e-3f) * z + 4.166664568298827e-2f) * z * z -
+                   0.5f * z + 1.0f;
+  switch (quarter & 3) {
+    case 0:
+      return {sn, cs};
+    case 1:
+      return {cs, -sn};
+    case 2:
+      return {-sn, -cs};
+    default:
+      return {-cs, sn};
+  }
+}
 // Slack for sums of frame times that should land exactly on an emission interval.
 constexpr double kEmitSlack = 1e-9;
 
@@ -165,7 +195,8 @@ void ParticleSystem::stepParticles(float dt) {
     }
     if (gravityMode) {
       Vec2 radial;
-      const float length = std::hypot(p.position.x, p.position.y);
+      // Not hypot: its care for overflow costs a call per particle, and offsets stay small.
+      const float length = std::sqrt(p.position.x * p.position.x + p.position.y * p.position.y);
       if (length > 0.0f) radial = p.position * (1.0f / length);
       const Vec2 tangential{-radial.y, radial.x};
       const Vec2 acceleration = d.gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
@@ -174,8 +205,8 @@ void ParticleSystem::stepParticles(float dt) {
     } else {
       p.angle += p.degreesPerSecond * dt;
       p.radius += p.deltaRadius * dt;
-      const float a = p.angle * kRadiansPerDegree;
-      p.position = {-std::cos(a) * p.radius, -std::sin(a) * p.radius};
+      const SinCos at = sinCos(p.angle * kRadiansPerDegree);
+      p.position = {-at.cos * p.radius, -at.sin * p.radius};
     }
     p.color.r += p.deltaColor.r * dt;
     p.color.g += p.deltaColor.g * dt;
@@ -201,6 +232,10 @@ void ParticleSystem::draw(DrawList& list, const Affine& toWorld, std::uint8_t op
   const Color3B tint = color();
   const Texture* tex = definition_->texture.get();
 
+  // Built here, handed to the list in one go: see DrawList::addQuads.
+  static thread_local std::vector<Vertex> quads;
+  quads.resize(4 * live_);
+  Vertex* out = quads.data();
   for (std::size_t i = 0; i < live_; ++i) {
     const Particle& p = pool_[i];
     const float half = p.size * 0.5f;
@@ -209,22 +244,20 @@ void ParticleSystem::draw(DrawList& list, const Affine& toWorld, std::uint8_t op
     const Vec2 centre = originToDraw.apply(p.origin) + linear.apply({p.position.x, p.position.y * ySign});
     float cs = 1.0f, sn = 0.0f;
     if (p.rotation != 0.0f) {
-      const float r = -p.rotation * ySign * kRadiansPerDegree;
-      cs = std::cos(r);
-      sn = std::sin(r);
+      const SinCos turn = sinCos(-p.rotation * ySign * kRadiansPerDegree);
+      cs = turn.cos;
+      sn = turn.sin;
     }
     // The quad's half axes, turned by the particle's spin and then by the node's transform.
     const Vec2 ex = linear.apply({cs * half, sn * half});
     const Vec2 ey = linear.apply({-sn * half, cs * half});
     const Color4B c{toByte(p.color.r, tint.r), toByte(p.color.g, tint.g), toByte(p.color.b, tint.b), alpha};
-    const Vertex corners[4] = {
-        {centre - ex - ey, 0.0f, 1.0f, c},
-        {centre + ex - ey, 1.0f, 1.0f, c},
-        {centre + ex + ey, 1.0f, 0.0f, c},
-        {centre - ex + ey, 0.0f, 0.0f, c},
-    };
-    list.addQuad(tex, blend_, corners);
+    *out++ = {centre - ex - ey, 0.0f, 1.0f, c};
+    *out++ = {centre + ex - ey, 1.0f, 1.0f, c};
+    *out++ = {centre + ex + ey, 1.0f, 0.0f, c};
+    *out++ = {centre - ex + ey, 0.0f, 0.0f, c};
   }
+  list.addQuads(tex, blend_, quads.data(), static_cast<std::size_t>(out - quads.data()) / 4);
 }
 
 }  // namespace engine

@@ -27,6 +27,32 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&c
   batches_.back().indexCount += 6;
 }
 
+void DrawList::addQuads(const Texture* texture, BlendMode blend, const Vertex* corners, std::size_t quadCount) {
+  if (quadCount == 0) {
+    return;
+  }
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
+    startBatch(texture, blend);
+  }
+  const std::size_t before = vertices_.size();
+  if (!culling_) {
+    vertices_.insert(vertices_.end(), corners, corners + 4 * quadCount);
+  } else {
+    for (std::size_t q = 0; q < quadCount; ++q) {
+      const Vertex (&quad)[4] = *reinterpret_cast<const Vertex(*)[4]>(corners + 4 * q);
+      if (!outsideCullRect(quad)) vertices_.insert(vertices_.end(), quad, quad + 4);
+    }
+  }
+  growIndices();
+  batches_.back().indexCount += static_cast<std::uint32_t>((vertices_.size() - before) / 4 * 6);
+}
+
+void DrawList::growIndices() {
+  while (indices_.size() < vertices_.size() / 4 * 6) {
+    appendQuadIndices();
+  }
+}
+
 void DrawList::startBatch(const Texture* texture, BlendMode blend) {
   batches_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size() / 4 * 6), 0});
 }

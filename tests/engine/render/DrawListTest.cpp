@@ -76,4 +76,37 @@ TEST(DrawList, WithoutACullRectangleEveryQuadIsKeptAndBatchesFollowTheQuadsKept)
   EXPECT_EQ(list.quadCount(), 3u);
 }
 
+TEST(DrawList, QuadsHandedOverTogetherAreKeptAsOneByOne) {
+  std::vector<Vertex> corners;
+  for (int q = 0; q < 6; ++q) {
+    const float x = q % 2 == 0 ? 100.0f * static_cast<float>(q) : 1500.0f;  // every other one parked
+    for (Vec2 at : {Vec2{x, 10}, Vec2{x + 20, 10}, Vec2{x + 20, 30}, Vec2{x, 30}}) {
+      corners.push_back({at, 0, 0, {static_cast<std::uint8_t>(q), 0, 0, 255}});
+    }
+  }
+  for (const bool culling : {false, true}) {
+    DrawList together, oneByOne;
+    if (culling) {
+      together.setCullRect({0, 0, 768, 1024});
+      oneByOne.setCullRect({0, 0, 768, 1024});
+    }
+    addBox(together, 1, 1, 2, 2);
+    addBox(oneByOne, 1, 1, 2, 2);
+    together.addQuads(nullptr, BlendMode::Additive, corners.data(), 6);
+    for (int q = 0; q < 6; ++q) {
+      oneByOne.addQuad(nullptr, BlendMode::Additive, *reinterpret_cast<const Vertex(*)[4]>(corners.data() + 4 * q));
+    }
+    ASSERT_EQ(together.quadCount(), culling ? 4u : 7u);
+    ASSERT_EQ(together.quadCount(), oneByOne.quadCount());
+    for (std::size_t i = 0; i < together.vertices().size(); ++i) {
+      EXPECT_EQ(together.vertices()[i].position, oneByOne.vertices()[i].position) << i;
+      EXPECT_EQ(together.vertices()[i].color, oneByOne.vertices()[i].color) << i;
+    }
+    ASSERT_EQ(together.batches().size(), 2u);
+    EXPECT_EQ(together.batches()[1].firstIndex, oneByOne.batches()[1].firstIndex);
+    EXPECT_EQ(together.batches()[1].indexCount, oneByOne.batches()[1].indexCount);
+    EXPECT_GE(together.indices().size(), together.quadCount() * 6);
+  }
+}
+
 }  // namespace

@@ -39,6 +39,10 @@ class DrawList {
   // corners in the order bottom-left, bottom-right, top-right, top-left. A quad that lies wholly
   // outside the cull rectangle is left out: it would cover no pixel.
   void addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]);
+  // Many quads of one texture and blend, four corners each, as addQuad one by one. Quads built
+  // in a buffer of the caller's and handed over together copy faster than one by one, as each
+  // copy no longer waits for the caller's writes of the same corners (particles).
+  void addQuads(const Texture* texture, BlendMode blend, const Vertex* corners, std::size_t quadCount);
   void clear();
 
   // Quads wholly outside this rectangle (design points) are not added; a renderer sets it to
@@ -58,6 +62,7 @@ class DrawList {
   bool outsideCullRect(const Vertex (&corners)[4]) const;
   void startBatch(const Texture* texture, BlendMode blend);
   void appendQuadIndices();
+  void growIndices();
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
