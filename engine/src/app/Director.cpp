@@ -1,5 +1,7 @@
 #include "engine/app/Director.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Observer.hpp"
@@ -136,7 +138,13 @@ void Director::mainLoop(double dt) {
   if (renderer_ != nullptr) {
     renderer_->renderFrame(*this);
   }
+  const bool sceneGone = std::any_of(releasePool_.begin(), releasePool_.end(),
+                                     [](const std::unique_ptr<Node>& n) { return dynamic_cast<Scene*>(n.get()); });
   releasePool_.clear();
+  // A screen has gone: its images go too, unless the screens now live hold them or asked ahead.
+  if (sceneGone) {
+    textures_.dropUnused();
+  }
 }
 
 // In the background the loop stands still, and so does input: nothing of it reaches a screen

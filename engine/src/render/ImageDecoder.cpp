@@ -122,6 +122,12 @@ bool ImageDecoder::isReady(std::string_view file) const {
   return it != entries_.end() && it->second.state == State::Done;
 }
 
+void ImageDecoder::dropExcept(const std::function<bool(std::string_view)>& keep) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(queue_, [&](const std::string& file) { return !keep(file); });
+  std::erase_if(entries_, [&](const auto& entry) { return !keep(entry.first); });
+}
+
 void ImageDecoder::clear() {
   std::unique_lock lock(mutex_);
   queue_.clear();

@@ -4,16 +4,50 @@
 
 namespace engine {
 
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
+  if (auto bytes = Files::readAsset(file)) {
+    return Texture::fromEncoded(bytes->data(), bytes->size(), file);
+  }
+  return nullptr;
+}
+
+ImageDecoder& TextureCache::decoder() {
+  if (!decoder_) {
+    decoder_ = std::make_unique<ImageDecoder>(&TextureCache::load);
+  }
+  return *decoder_;
+}
+
 std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
   if (auto it = textures_.find(file); it != textures_.end()) {
     return it->second;
   }
   std::shared_ptr<Texture> texture;
-  if (auto bytes = Files::readAsset(file)) {
-    texture = Texture::fromEncoded(bytes->data(), bytes->size(), std::string(file));
+  if (auto prefetched = decoder_ ? decoder_->take(file) : std::nullopt) {
+    texture = std::move(*prefetched);
+  } else {
+    texture = load(std::string(file));
   }
   textures_.emplace(std::string(file), texture);
   return texture;
+}
+
+void TextureCache::prefetch(std::string_view file) {
+  if (!wanted_.contains(file)) {
+    wanted_.emplace(file);
+  }
+  if (!textures_.contains(file)) {
+    decoder().request(std::string(file));
+  }
+}
+
+void TextureCache::prefetch(std::span<const std::string> files) {
+  for (const std::string& file : files) {
+    prefetch(std::string_view(file));
+  }
 }
 
 bool TextureCache::contains(std::string_view file) const {
@@ -21,6 +55,27 @@ bool TextureCache::contains(std::string_view file) const {
   return it != textures_.end() && it->second != nullptr;
 }
 
-void TextureCache::clear() { textures_.clear(); }
+bool TextureCache::isPrefetched(std::string_view file) const { return decoder_ && decoder_->has(file); }
+
+void TextureCache::dropUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const bool heldElsewhere = it->second == nullptr || it->second.use_count() > 1;
+    if (!heldElsewhere && !wanted_.contains(it->first)) {
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (decoder_) {
+    decoder_->dropExcept([this](std::string_view file) { return wanted_.contains(file); });
+  }
+  wanted_.clear();
+}
+
+void TextureCache::clear() {
+  if (decoder_) decoder_->clear();
+  textures_.clear();
+  wanted_.clear();
+}
 
 }  // namespace engine

@@ -53,6 +53,9 @@ class ImageDecoder {
   bool isReady(std::string_view file) const;
   // Drops everything queued and not yet taken, after waiting for the decodes under way.
   void clear();
+  // Drops the files queued or decoded and not yet taken for which `keep` says no; one under way
+  // is dropped when it finishes.
+  void dropExcept(const std::function<bool(std::string_view)>& keep);
 
  private:
   enum class State { Queued, Decoding, Done };

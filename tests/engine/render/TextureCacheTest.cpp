@@ -1,0 +1,93 @@
+// The texture cache with images asked for ahead: what comes back is what a plain load gives,
+// through the same checks, with the same single log line in the same place; and a change of
+// screen lets go of the images nobody holds or asked for.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "support/EngineTest.hpp"
+
+using namespace engine;
+using namespace testsupport;
+
+namespace {
+
+class Prefetching : public EngineTest {
+ protected:
+  TextureCache& cache() { return director().textureCache(); }
+  std::vector<std::string> logLines() const { return driver.lines("log: "); }
+};
+
+TEST_F(Prefetching, ImagesAskedForAheadComeBackAsAPlainLoadGivesThem) {
+  const std::vector<std::string> files = {"wide.png", "tall.png", "dot.png", "screen.png"};
+  image("wide.png", 300, 20);
+  image("tall.png", 20, 300);
+  image("dot.png", 1, 1);
+  image("screen.png", 768, 1024);
+  cache().prefetch(files);
+  for (const auto& f : files) EXPECT_TRUE(cache().isPrefetched(f) || cache().contains(f)) << f;
+
+  auto* s = layer->addChild(Sprite::create("tall.png"));
+  EXPECT_EQ(s->contentSize(), (Size{20, 300})) << "built before or after the decode, never blank";
+  for (const auto& f : files) {
+    const auto t = cache().get(f);
+    ASSERT_NE(t, nullptr) << f;
+    const auto plain = TextureCache::load(f);
+    EXPECT_EQ(t->width(), plain->width()) << f;
+    EXPECT_EQ(t->height(), plain->height()) << f;
+    EXPECT_FALSE(cache().isPrefetched(f)) << "taken into the cache: " << f;
+    EXPECT_EQ(cache().get(f), t) << "one texture per file: " << f;
+  }
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(Prefetching, ARefusedFileIsLoggedOnceWhenItIsNeededAsWithoutAskingAhead) {
+  std::ofstream(assets.path() / "bitmap.png") << "BM not a png at all";
+  cache().prefetch("bitmap.png");
+  cache().prefetch("missing.png");
+  engine::log("before");
+  EXPECT_EQ(cache().get("bitmap.png"), nullptr);
+  EXPECT_EQ(cache().get("missing.png"), nullptr);
+  engine::log("after");
+  EXPECT_EQ(cache().get("bitmap.png"), nullptr);
+  cache().prefetch("bitmap.png");
+  EXPECT_EQ(cache().get("bitmap.png"), nullptr);
+
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines.front(), "log: before");
+  EXPECT_NE(lines[1].find("bitmap.png"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("missing.png"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines.back(), "log: after");
+}
+
+TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {
+  for (const char* f : {"held.png", "loose.png", "next.png", "unasked.png"}) image(f, 8, 8);
+  layer->addChild(Sprite::create("held.png"));
+  cache().get("loose.png");
+  cache().prefetch("unasked.png");
+  cache().dropUnused();  // the asking ahead counts until the next change of screen
+  cache().prefetch("next.png");
+
+  // The next screen, without a transition: the old one goes at the end of the frame.
+  auto next = Scene::create();
+  next->addChild(Sprite::create("held.png"));
+  director().replaceScene(std::move(next));
+  driver.frame();
+
+  EXPECT_TRUE(cache().contains("held.png")) << "the new screen holds it";
+  EXPECT_FALSE(cache().contains("loose.png")) << "only the cache held it";
+  EXPECT_FALSE(cache().isPrefetched("unasked.png") || cache().contains("unasked.png"))
+      << "asked for before the last drop and never taken";
+  EXPECT_TRUE(cache().isPrefetched("next.png") || cache().contains("next.png")) << "asked for since";
+  const auto again = cache().get("loose.png");
+  ASSERT_NE(again, nullptr) << "a dropped image loads again when asked";
+  EXPECT_EQ(again->width(), 8);
+}
+
+}  // namespace
