@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.hpp"
 #include "app/SceneFlow.hpp"
+#include "app/ScreenImages.hpp"
 
 void GameApplication::initGLContextAttrs() {
   engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
@@ -9,6 +10,8 @@ void GameApplication::initGLContextAttrs() {
 
 bool GameApplication::applicationDidFinishLaunching() {
   auto& director = engine::Director::instance();
+  // The first screen's images decode on the workers while the view and its renderer are made.
+  scene_flow::prefetch(scene_flow::edge(scene_flow::Edge::Launch).to);
   // The platform may have made the view already; then it stays and the name is not used.
   if (director.openGLView() == nullptr) {
     director.setOpenGLView(engine::GLView::create("Quillaby"));

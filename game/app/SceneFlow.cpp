@@ -1,7 +1,9 @@
 #include "app/SceneFlow.hpp"
 
 #include <cstddef>
+#include <string_view>
 
+#include "app/ScreenImages.hpp"
 #include "app/SoundEffects.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "makeup/Makeup_screen_playarea.hpp"
@@ -75,9 +77,21 @@ const FlowEdge& edge(Edge name) { return kEdges[static_cast<std::size_t>(name)];
 
 const char* screenName(Screen screen) { return kScreens[static_cast<std::size_t>(screen)].name; }
 
-std::unique_ptr<engine::Scene> createScene(Screen screen) { return kScreens[static_cast<std::size_t>(screen)].create(); }
+std::unique_ptr<engine::Scene> createScene(Screen screen) {
+  auto scene = kScreens[static_cast<std::size_t>(screen)].create();
+  // The front screens this one leads to without a choice of play area are decoded while it
+  // runs; a play area's images wait for the touch that chooses it (trigger()).
+  for (const FlowEdge& e : kEdges) {
+    const bool fromHere = e.edge != Edge::Launch && std::string_view(e.from).find(screenName(screen)) != std::string_view::npos;
+    const bool front = e.to == Screen::HelloWorld || e.to == Screen::level_screen;
+    if (fromHere && front) prefetch(e.to);
+  }
+  return scene;
+}
 
 void trigger(Edge name) {
+  // From the touch to the change: the new screen's images are decoded meanwhile.
+  prefetch(edge(name).to);
   if (const char* sound = edge(name).sound) {
     play_sound_effect(sound);
   }
@@ -85,6 +99,8 @@ void trigger(Edge name) {
 
 void change(Edge name) {
   const FlowEdge& row = edge(name);
+  // Edges without a touch before them (timers): what the workers decode now, the build need not.
+  prefetch(row.to);
   engine::Director::instance().replaceScene(createScene(row.to), row.transition);
 }
 
