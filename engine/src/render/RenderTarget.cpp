@@ -9,6 +9,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/PngWriter.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Node.hpp"
 
@@ -36,14 +37,44 @@ SDL_Surface* flippedCopy(SDL_Surface* source) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer)
-    : size_(size), surface_(surface), renderer_(renderer), painter_(std::make_unique<GeometryPainter>(renderer)) {}
+RenderTarget::RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* onWindow)
+    : size_(size),
+      surface_(surface),
+      renderer_(renderer),
+      onWindow_(onWindow),
+      painter_(std::make_unique<GeometryPainter>(renderer)) {}
 
 RenderTarget::~RenderTarget() {
-  Texture::releaseCopiesFor(renderer_);
-  SDL_DestroyRenderer(renderer_);
+  if (onWindow_ != nullptr) {
+    // The window's renderer takes its textures with it when it goes first.
+    if (Renderer* window = Renderer::window(); window != nullptr && window->sdlRenderer() == renderer_) {
+      SDL_DestroyTexture(onWindow_);
+    }
+  } else {
+    Texture::releaseCopiesFor(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   SDL_FreeSurface(surface_);
 }
+
+// Drawing onto the window renderer's target texture, and back to what it drew on before.
+class RenderTarget::OnTarget {
+ public:
+  explicit OnTarget(const RenderTarget& t) : renderer_(t.renderer_), previous_(SDL_GetRenderTarget(t.renderer_)) {
+    ok_ = t.onWindow_ == nullptr || SDL_SetRenderTarget(renderer_, t.onWindow_) == 0;
+    restore_ = t.onWindow_ != nullptr;
+  }
+  ~OnTarget() {
+    if (restore_) SDL_SetRenderTarget(renderer_, previous_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  bool ok_ = true;
+  bool restore_ = false;
+};
 
 std::unique_ptr<RenderTarget> RenderTarget::create(float widthPoints, float heightPoints) {
   const long w = std::isfinite(widthPoints) ? std::lround(widthPoints) : 0;
@@ -55,19 +86,38 @@ std::unique_ptr<RenderTarget> RenderTarget::create(float widthPoints, float heig
   }
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_RGBA32);
+  // With a window on a GPU, the picture is drawn by the window's own renderer into a texture of
+  // its: the images it shows are there already (a software renderer would need every image's
+  // pixels again, and upload them all), and the window's frame is left as it was.
+  if (Renderer* window = Renderer::window(); surface != nullptr && window != nullptr && !window->isSoftware()) {
+    SDL_RendererInfo info{};
+    SDL_Renderer* r = window->sdlRenderer();
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+      if (SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                  static_cast<int>(w), static_cast<int>(h))) {
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, r, target));
+      }
+    }
+  }
   SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {
     engine::log("render target could not be made: %s", SDL_GetError());
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, renderer));
+  return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, renderer, nullptr));
 }
 
 int RenderTarget::pixelWidth() const { return surface_->w; }
 int RenderTarget::pixelHeight() const { return surface_->h; }
 
 void RenderTarget::begin() {
+  const OnTarget on(*this);
+  if (!on.ok()) {
+    engine::log("render target could not be drawn on: %s", SDL_GetError());
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -80,8 +130,10 @@ void RenderTarget::draw(const Node& node) {
   }
   DrawList list;
   list.setCullRect({0, 0, size_.width, size_.height});
+  list.setTrimming(onWindow_ != nullptr);
   node.visit(list, Affine::identity(), 255.0f);
-  painter_->paint(list, CanvasMapping::exactFit(size_, surface_->w, surface_->h));
+  const OnTarget on(*this);
+  if (on.ok()) painter_->paint(list, CanvasMapping::exactFit(size_, surface_->w, surface_->h));
 }
 
 void RenderTarget::end() {
@@ -89,6 +141,14 @@ void RenderTarget::end() {
     return;
   }
   drawing_ = false;
+  if (onWindow_ != nullptr) {
+    const OnTarget on(*this);
+    if (!on.ok() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface_->pixels,
+                                         surface_->pitch) != 0) {
+      engine::log("render target could not be read back: %s", SDL_GetError());
+      return;
+    }
+  }
   SDL_RenderFlush(renderer_);
   // Stored upside down, as GPU targets store theirs: the photo sprite is flipped to show it.
   texture_ = Texture::fromSurface(flippedCopy(surface_), "render target");

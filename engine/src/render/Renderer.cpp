@@ -9,14 +9,35 @@
 #include "engine/render/TransitionGeometry.hpp"
 
 namespace engine {
+namespace {
+
+// The window renderer in use, if any: off-screen captures draw through it.
+Renderer* windowRenderer = nullptr;
+
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface)
     : renderer_(renderer),
       ownsRenderer_(ownsRenderer),
       surface_(surface),
-      painter_(std::make_unique<GeometryPainter>(renderer)) {}
+      painter_(std::make_unique<GeometryPainter>(renderer)) {
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  list_.setTrimming(!software);
+  if (surface == nullptr) {
+    windowRenderer = this;
+    // A GPU copy stands in for the pixels of asset images; software drawing needs them.
+    if (!software) Texture::setPixelsHeldBy(renderer);
+  }
+}
+
+Renderer* Renderer::window() { return windowRenderer; }
 
 Renderer::~Renderer() {
+  if (windowRenderer == this) {
+    windowRenderer = nullptr;
+    Texture::setPixelsHeldBy(nullptr);
+  }
   for (SDL_Texture*& p : pictures_) {
     if (p != nullptr) SDL_DestroyTexture(p);
   }

@@ -8,7 +8,11 @@
 #include <span>
 #include <unordered_set>
 
+#include <algorithm>
+#include <atomic>
+
 #include "TextureHeader.hpp"
+#include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -26,43 +30,29 @@ Registry& registry() {
   return instance;
 }
 
-}  // namespace
+std::atomic<SDL_Renderer*> pixelsHolder{nullptr};
 
-Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {
-  Registry& r = registry();
-  std::lock_guard lock(r.mutex);
-  r.textures.insert(this);
+// Below this share of the whole image, drawing only the opaque part pays for its arithmetic.
+constexpr float kTrimmedShare = 0.75f;
+// Grown by this many pixels on each side: smoothing reads one pixel beyond a sample's own.
+constexpr int kOpaqueMargin = 2;
+
+// The surface in RGBA32 (the one given, or a converted copy in its place); null, with one log
+// line, when it cannot be converted.
+SDL_Surface* toRgba32(SDL_Surface* surface, const std::string& name) {
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+    return surface;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (converted == nullptr) {
+    engine::log("image could not be converted: %s (%s)", name.c_str(), SDL_GetError());
+  }
+  return converted;
 }
 
-Texture::~Texture() {
-  {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    r.textures.erase(this);
-  }
-  if (gpu_ != nullptr) {
-    SDL_DestroyTexture(gpu_);
-  }
-  SDL_FreeSurface(surface_);
-}
-
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
-  if (surface == nullptr) {
-    return nullptr;
-  }
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (converted == nullptr) {
-      engine::log("image could not be converted: %s (%s)", name.c_str(), SDL_GetError());
-      return nullptr;
-    }
-    surface = converted;
-  }
-  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
-}
-
-std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size, std::string name) {
+// The PNG's pixels after its header checks; null, with one log line, on failure.
+SDL_Surface* decodeChecked(const void* data, std::size_t size, const std::string& name) {
   // The header decides, never the name: only PNG is decoded, and only up to the largest size
   // the game draws, so a hostile file costs its header's worth of reading and one log line.
   const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(data), size);
@@ -91,43 +81,128 @@ std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size
     engine::log("image could not be decoded: %s (%s)", name.c_str(), IMG_GetError());
     return nullptr;
   }
-  return fromSurface(surface, std::move(name));
+  return toRgba32(surface, name);
 }
 
-int Texture::width() const { return surface_->w; }
-int Texture::height() const { return surface_->h; }
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.textures.insert(this);
+}
+
+Texture::~Texture() {
+  {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.textures.erase(this);
+  }
+  for (const Copy& copy : copies_) {
+    if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+void Texture::setPixelsHeldBy(SDL_Renderer* renderer) { pixelsHolder = renderer; }
+
+void Texture::measureOpaquePart() {
+  const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
+  int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    int first = -1, last = -1;
+    for (int x = 0; x < width_; ++x) {
+      if (row[4 * x + 3] != 0) {
+        first = x;
+        break;
+      }
+    }
+    if (first < 0) continue;
+    for (int x = width_ - 1; x >= first; --x) {
+      if (row[4 * x + 3] != 0) {
+        last = x;
+        break;
+      }
+    }
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) {
+    // Wholly transparent: kept whole, as there is no part to prefer.
+    return;
+  }
+  x0 = std::max(0, x0 - kOpaqueMargin);
+  y0 = std::max(0, y0 - kOpaqueMargin);
+  x1 = std::min(width_, x1 + 1 + kOpaqueMargin);
+  y1 = std::min(height_, y1 + 1 + kOpaqueMargin);
+  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  opaque_ = {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1) / w,
+             static_cast<float>(y1) / h};
+  trimmed_ = static_cast<float>((x1 - x0) * (y1 - y0)) < kTrimmedShare * w * h;
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+  if (surface == nullptr || (surface = toRgba32(surface, name)) == nullptr) {
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size, std::string name) {
+  SDL_Surface* surface = decodeChecked(data, size, name);
+  if (surface == nullptr) {
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture(surface, std::move(name)));
+  texture->fromAsset_ = true;
+  texture->measureOpaquePart();
+  return texture;
+}
+
+SDL_Surface* Texture::surface() const {
+  if (surface_ == nullptr && fromAsset_) {
+    if (auto bytes = Files::readAsset(name_)) {
+      surface_ = decodeChecked(bytes->data(), bytes->size(), name_);
+    }
+  }
+  return surface_;
+}
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
-  if (gpuOwner_ == renderer && (gpu_ != nullptr || gpuRefused_)) {
-    return gpu_;
+  for (const Copy& copy : copies_) {
+    if (copy.renderer == renderer) return copy.texture;
   }
-  if (gpu_ != nullptr) {
-    SDL_DestroyTexture(gpu_);
-    gpu_ = nullptr;
-  }
-  gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
-  gpuOwner_ = renderer;
+  SDL_Surface* pixels = surface();
+  SDL_Texture* made = pixels != nullptr ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   // A renderer that refuses a texture (too large for it, out of memory) refuses it every frame:
   // tried once, logged once, then drawn as nothing by that renderer.
-  gpuRefused_ = gpu_ == nullptr;
-  if (gpu_ == nullptr) {
-    engine::log("texture could not be made for drawing: %s (%s)", name_.c_str(), SDL_GetError());
-  } else {
-    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+  copies_.push_back({renderer, made});
+  if (made == nullptr) {
+    engine::log("texture could not be made for drawing: %s (%s)", name_.c_str(),
+                pixels != nullptr ? SDL_GetError() : "its pixels could not be read again");
+    return nullptr;
   }
-  return gpu_;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  if (fromAsset_ && renderer == pixelsHolder.load()) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  return made;
 }
 
 void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   for (const Texture* texture : r.textures) {
-    if (texture->gpuOwner_ == renderer) {
-      if (texture->gpu_ != nullptr) SDL_DestroyTexture(texture->gpu_);
-      texture->gpu_ = nullptr;
-      texture->gpuOwner_ = nullptr;
-      texture->gpuRefused_ = false;
-    }
+    std::erase_if(texture->copies_, [renderer](const Copy& copy) {
+      if (copy.renderer != renderer) return false;
+      if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+      return true;
+    });
   }
 }
 

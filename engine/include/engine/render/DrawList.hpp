@@ -49,6 +49,10 @@ class DrawList {
   // the canvas it draws. Edges count as inside. Unset, every quad is added.
   void setCullRect(const Rect& visible);
   void clearCullRect();
+  // Whether quads of images with wide transparent borders are cut to the image's opaque part
+  // (Texture.hpp). For GPU renderers only: SDL's software filler rounds a cut quad's edges and
+  // texture steps differently, which moves edges inside the image by a pixel.
+  void setTrimming(bool trim) { trimming_ = trim; }
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   // The triangles of the quads, six indices each: the first 6 x quadCount() are this list's.
@@ -68,6 +72,7 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<DrawBatch> batches_;
   bool culling_ = false;
+  bool trimming_ = false;
   float cullMinX_ = -std::numeric_limits<float>::infinity();
   float cullMinY_ = -std::numeric_limits<float>::infinity();
   float cullMaxX_ = std::numeric_limits<float>::infinity();

@@ -1,9 +1,9 @@
 // An off-screen picture of a given size in points (one pixel per point): begin, draw nodes with
 // all their children, end; then take its texture for a sprite or save it as a PNG with alpha.
 //
-// The drawing is done by a software renderer over a surface of its own, on the desktop as well as
-// headless: a capture is a one-off (the dress-up photo), it must not disturb the window's frame
-// in progress, and its read-back is a plain copy in memory instead of a GPU read.
+// With a window on a GPU, the drawing is done by the window's own renderer into a texture of its
+// (the images are on the GPU already, and the window's frame is left as it was), then read back.
+// Otherwise (headless, software windows) a software renderer over a surface of its own draws it.
 //
 // The texture is stored upside down (its top row is the bottom of the picture), as GPU render
 // targets store theirs: a sprite made from it must be flipped vertically to show the picture
@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -57,11 +58,13 @@ class RenderTarget {
   bool saveToPath(const std::filesystem::path& path) const;
 
  private:
-  RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer);
+  RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* onWindow);
+  class OnTarget;
 
   Size size_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the picture (software), or where it is read back to
+  SDL_Renderer* renderer_ = nullptr;  // owned when software; the window's otherwise
+  SDL_Texture* onWindow_ = nullptr;   // the window renderer's target texture, if drawn there
   std::unique_ptr<GeometryPainter> painter_;
   std::shared_ptr<Texture> texture_;
   bool drawing_ = false;

@@ -38,6 +38,8 @@ class Renderer final : public FrameRenderer {
   static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool vsync = false);
   // A software renderer over a fresh RGBA surface of width x height pixels.
   static std::unique_ptr<Renderer> headless(int width, int height);
+  // The window's renderer while there is one (the latest made), else null.
+  static Renderer* window();
 
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
