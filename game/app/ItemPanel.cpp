@@ -77,6 +77,9 @@ void ItemPanel::open(std::size_t c, const std::function<void()>& lock) {
   if (lock) {
     lock();
   }
+  if (opened_) {
+    opened_(c);
+  }
   play_sound_effect("click.mp3");
   const Category& opened = categories_[c];
   if (opened.row->spins) {

@@ -78,6 +78,8 @@ class ItemPanel {
   // Category c (in the rows' order): its button, its open flag and its item sprites, where
   // items[i] is item i for i = 1..count (items[0] is not used).
   void bind_category(std::size_t c, engine::Node* button, int* open_flag, engine::Node* const* items);
+  // Told the category each time one opens (the screen asks for its looks' images ahead there).
+  void on_open(std::function<void(std::size_t c)> opened) { opened_ = std::move(opened); }
 
   // Touch rules: each tests the touch point against its own node's box and, on a hit, acts.
   // Returns whether it fired.
@@ -116,6 +118,7 @@ class ItemPanel {
   engine::Node* panel_ = nullptr;
   engine::Node* next_ = nullptr;
   engine::Node* back_ = nullptr;
+  std::function<void(std::size_t)> opened_;
 };
 
 }  // namespace item_panel

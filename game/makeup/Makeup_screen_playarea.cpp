@@ -6,6 +6,7 @@
 #include "app/AdPacing.hpp"
 #include "app/GlobalState.hpp"
 #include "app/SoundEffects.hpp"
+#include "engine/app/Director.hpp"
 #include "makeup/FaceLooks.hpp"
 #include "makeup/MakeupPanelRows.hpp"
 
@@ -65,6 +66,13 @@ void Makeup_screen_playarea::create_sprites() {
   }
   panel.setup(makeup::kPanelTable, makeup::kPanelRows, scale_x, scale_y, &page_index);
   panel.bind_arrows(item_panel, next_button, back_button);
+  // The looks an open category can apply decode while the player looks at its items.
+  panel.on_open([](std::size_t c) {
+    const makeup::Category& category = makeup::kCategories[c];
+    for (int k = 1; k <= category.count; ++k) {
+      engine::Director::instance().textureCache().prefetch(layout::numbered(category.look_pattern, k));
+    }
+  });
   for (std::size_t c = 0; c < makeup::kCategories.size(); ++c) {
     const makeup::Category& category = makeup::kCategories[c];
     Items& items = this->*kCategoryMembers[c].items;

@@ -218,3 +218,21 @@ TEST_F(MakeupWithBrokenLooks, ALookThatCannotBeLoadedLeavesTheLayerAsItWasWithOn
     EXPECT_EQ(layer(c.category)->contentDescription(), layout::numbered(makeup::kCategories[c.category].look_pattern, 5));
   }
 }
+
+namespace {
+
+// The looks a category can apply are decoded while its items are on show, so that the tap's
+// swap finds them ready; those of closed categories are not asked for.
+TEST_F(MakeupTest, OpeningACategoryAsksAheadForItsLooksOnly) {
+  auto& cache = engine::Director::instance().textureCache();
+  cache.clear();
+  openCategory(4);
+  for (int k = 1; k <= makeup::kCategories[4].count; ++k) {
+    const std::string look = layout::numbered(makeup::kCategories[4].look_pattern, k);
+    EXPECT_TRUE(cache.isPrefetched(look) || cache.contains(look)) << look;
+  }
+  const std::string closed = layout::numbered(makeup::kCategories[0].look_pattern, 1);
+  EXPECT_FALSE(cache.isPrefetched(closed) || cache.contains(closed)) << closed;
+}
+
+}  // namespace
