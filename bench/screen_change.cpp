@@ -1,0 +1,94 @@
+// Changing screens on the real art, headless (no drawing): the frame that builds a screen, cold
+// (no image decoded yet), after the flow has asked for its images at the trigger and the
+// trigger's wait has passed (the level selection's 2.5 s before a play area), and warm (every
+// image in the cache).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/SceneFlow.hpp"
+#include "app/ScreenImages.hpp"
+#include "engine/app/Director.hpp"
+#include "engine/core/Files.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/particles/ParticleDefinition.hpp"
+
+using namespace engine;
+using scene_flow::Edge;
+
+namespace {
+
+struct Flow {
+  Flow() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setLogSink([](std::string_view) {});
+    Files::setAssetRoot(QUILLABY_ASSET_DIR);
+    auto& d = Director::instance();
+    d.reset();
+    d.setOpenGLView(GLView::create("bench"));
+    d.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    d.runWithScene(scene_flow::createScene(scene_flow::Screen::level_screen));
+    frame();
+  }
+  ~Flow() {
+    Director::instance().reset();
+    setLogSink({});
+  }
+  static void frame() { Director::instance().mainLoop(1.0 / 60.0); }
+  // Back on a fresh level selection with nothing decoded, outside the measured time.
+  static void coldLevelScreen() {
+    Director::instance().replaceScene(scene_flow::createScene(scene_flow::Screen::level_screen));
+    frame();
+    frame();
+    Director::instance().textureCache().clear();
+    clearParticleDefinitionCache();
+  }
+};
+
+enum class Images { Cold, AskedAhead, Warm };
+
+void changeFrame(benchmark::State& state, Edge edge, Images images) {
+  Flow flow;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Flow::coldLevelScreen();
+    if (images == Images::Warm) {
+      for (const auto& f : scene_flow::images_of(scene_flow::edge(edge).to)) Director::instance().textureCache().get(f);
+    }
+    if (images == Images::AskedAhead) {
+      scene_flow::trigger(edge);
+      // The wait: 2.5 s of frames, and real time for the workers (headless frames take none).
+      for (int i = 0; i < 150; ++i) Flow::frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    state.ResumeTiming();
+    scene_flow::change(edge);
+    Flow::frame();
+  }
+}
+
+void BM_PlayAreaChangeFrame_Spa_Cold(benchmark::State& s) { changeFrame(s, Edge::SpaView, Images::Cold); }
+void BM_PlayAreaChangeFrame_Spa_AskedAhead(benchmark::State& s) { changeFrame(s, Edge::SpaView, Images::AskedAhead); }
+void BM_PlayAreaChangeFrame_Spa_Warm(benchmark::State& s) { changeFrame(s, Edge::SpaView, Images::Warm); }
+void BM_PlayAreaChangeFrame_Makeup_Cold(benchmark::State& s) { changeFrame(s, Edge::MakeupView, Images::Cold); }
+void BM_PlayAreaChangeFrame_Makeup_AskedAhead(benchmark::State& s) {
+  changeFrame(s, Edge::MakeupView, Images::AskedAhead);
+}
+void BM_PlayAreaChangeFrame_Makeup_Warm(benchmark::State& s) { changeFrame(s, Edge::MakeupView, Images::Warm); }
+void BM_PlayAreaChangeFrame_Dressup_Cold(benchmark::State& s) { changeFrame(s, Edge::DressupView, Images::Cold); }
+void BM_PlayAreaChangeFrame_Dressup_AskedAhead(benchmark::State& s) {
+  changeFrame(s, Edge::DressupView, Images::AskedAhead);
+}
+void BM_PlayAreaChangeFrame_Dressup_Warm(benchmark::State& s) { changeFrame(s, Edge::DressupView, Images::Warm); }
+BENCHMARK(BM_PlayAreaChangeFrame_Spa_Cold)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Spa_AskedAhead)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Spa_Warm)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Makeup_Cold)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Makeup_AskedAhead)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Makeup_Warm)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Dressup_Cold)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Dressup_AskedAhead)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_PlayAreaChangeFrame_Dressup_Warm)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace
