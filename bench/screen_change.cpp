@@ -7,11 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "HeadlessDirector.hpp"
 #include "app/SceneFlow.hpp"
 #include "app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
-#include "engine/core/Files.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/particles/ParticleDefinition.hpp"
 
 using namespace engine;
@@ -19,21 +18,10 @@ using scene_flow::Edge;
 
 namespace {
 
-struct Flow {
+struct Flow : HeadlessDirector {
   Flow() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setLogSink([](std::string_view) {});
-    Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    auto& d = Director::instance();
-    d.reset();
-    d.setOpenGLView(GLView::create("bench"));
-    d.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-    d.runWithScene(scene_flow::createScene(scene_flow::Screen::level_screen));
+    Director::instance().runWithScene(scene_flow::createScene(scene_flow::Screen::level_screen));
     frame();
-  }
-  ~Flow() {
-    Director::instance().reset();
-    setLogSink({});
   }
   static void frame() { Director::instance().mainLoop(1.0 / 60.0); }
   // Back on a fresh level selection with nothing decoded, outside the measured time.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "HeadlessDirector.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -21,20 +22,7 @@ namespace {
 
 // A director with the 768 x 1024 canvas and the game's assets; no window, no sound device, and
 // the log lines the rules write go nowhere.
-struct SpaBench {
-  SpaBench() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setLogSink([](std::string_view) {});
-    Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    auto& d = Director::instance();
-    d.reset();
-    d.setOpenGLView(GLView::create("bench"));
-    d.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-  }
-  ~SpaBench() {
-    Director::instance().reset();
-    setLogSink({});
-  }
+struct SpaBench : HeadlessDirector {
   spa_screen_playarea* runSpa() {
     Director::instance().runWithScene(spa_screen_playarea::createScene());
     return dynamic_cast<spa_screen_playarea*>(Director::instance().runningScene()->children().front());
