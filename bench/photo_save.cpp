@@ -1,5 +1,5 @@
 // Saving the dress-up photo: the PNG encode of a full-canvas picture of the game's art (the
-// dress-up layout as composed from its rows) at zlib levels 1 to 6, size against time, and
+// dress-up screen as it opens, drawn in software) at zlib levels 1 to 6, size against time, and
 // SDL_image's own writer for comparison. Counters: the file's size in bytes and in percent of
 // level 6's. The encode runs on a worker in the game; these are its own costs.
 #include <SDL.h>
@@ -9,9 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Layouts.hpp"
-#include "engine/app/Director.hpp"
-#include "engine/core/Files.hpp"
+#include "HeadlessDirector.hpp"
+#include "dressup/Dressup_playarea.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
@@ -20,16 +19,13 @@ using namespace engine;
 
 namespace {
 
-// The dress-up layout drawn at 768 x 1024, read back: the picture the photo is made of.
+// The dress-up screen drawn at 768 x 1024, read back: the picture the photo is made of.
 const std::shared_ptr<Texture>& photo() {
   static const std::shared_ptr<Texture> picture = [] {
-    Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    auto& director = Director::instance();
-    director.setOpenGLView(GLView::create("bench"));
-    director.openGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    HeadlessDirector director;
     auto renderer = Renderer::headless(768, 1024);
-    compose::Composition composition(compose::dressupLayout());
-    composition.draw(*renderer);
+    auto scene = Dressup_playarea::createScene();
+    renderer->drawNode(*scene, {768, 1024});
     return renderer->readPixels();
   }();
   return picture;
