@@ -9,6 +9,7 @@
 #include "bridge/AdmobHelper.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"
+#include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/render/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
@@ -19,9 +20,12 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* kPhotoFile = "Image_Save.png";
+constexpr const char* kPhoneFrame = "IPhone_6S_Rose_Gold.png";
 constexpr int kPhotoZ = 500;  // photo, frame and video button; the other menus lie at 0
 
 }  // namespace
+
+void Dressup_playarea::ask_ahead_for_popup() { engine::Director::instance().textureCache().prefetch(kPhoneFrame); }
 
 void Dressup_playarea::camera_rule() {
   if (dressup_setting != nullptr && dressup_setting->panel_open) {
@@ -70,7 +74,7 @@ void Dressup_playarea::complete_popup(float) {
   // The captured picture is stored upside down.
   captured->setFlippedY(true);
   photo = popup_layer->addChild(std::move(captured), kPhotoZ);
-  auto frame = engine::Sprite::create("IPhone_6S_Rose_Gold.png");
+  auto frame = engine::Sprite::create(kPhoneFrame);
   frame->setName("phone_frame");
   scale_by_layout(frame.get(), 0.55f);
   frame->setPosition(384, 550);

@@ -76,6 +76,7 @@ bool Dressup_playarea::init() {
   popup->setScale(0);
   popup_layer = addChild(std::move(popup), dressup::kPopupLayerZ);
   camera_button = add_row(dressup::kCameraButton);
+  ask_ahead_for_popup();
 
   wardrobe_panel.setup(dressup::kPanel, dressup::kWardrobes, scale_x, scale_y, &page_index);
   wardrobe_panel.bind_arrows(item_panel, next_button, back_button);

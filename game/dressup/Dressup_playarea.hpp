@@ -123,6 +123,8 @@ class Dressup_playarea : public PlayArea {
   void apply(std::size_t category, int item);
   // The controls the photo leaves out, shown or hidden together.
   void show_controls(bool shown);
+  // Asks for the popup's images ahead: the phone frame alone takes longer to decode than a frame.
+  static void ask_ahead_for_popup();
   engine::MenuItemImage* add_popup_item(engine::Menu*& menu, const char* name, const char* image,
                                         void (Dressup_playarea::*callback)(engine::MenuItem*), float k,
                                         engine::Vec2 at, int z);

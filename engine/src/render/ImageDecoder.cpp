@@ -111,6 +111,21 @@ std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file
   return texture;
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<Texture>>> ImageDecoder::takeFinished(std::size_t count) {
+  std::vector<std::pair<std::string, std::shared_ptr<Texture>>> finished;
+  std::lock_guard lock(mutex_);
+  for (auto it = entries_.begin(); it != entries_.end() && finished.size() < count;) {
+    Entry& e = it->second;
+    if (e.state == State::Done && e.texture != nullptr && e.heldLog.empty()) {
+      finished.emplace_back(it->first, std::move(e.texture));
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return finished;
+}
+
 bool ImageDecoder::has(std::string_view file) const {
   std::lock_guard lock(mutex_);
   return entries_.contains(file);

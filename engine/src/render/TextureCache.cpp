@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.hpp"
 
+#include <chrono>
+
 #include "engine/core/Files.hpp"
 
 namespace engine {
@@ -56,6 +58,25 @@ bool TextureCache::contains(std::string_view file) const {
 }
 
 bool TextureCache::isPrefetched(std::string_view file) const { return decoder_ && decoder_->has(file); }
+
+void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
+  if (!decoder_) {
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  do {
+    auto finished = decoder_->takeFinished(1);
+    if (finished.empty()) {
+      return;
+    }
+    auto& [file, texture] = finished.front();
+    texture->sdlTexture(renderer);
+    textures_.emplace(std::move(file), std::move(texture));
+  } while (spent() < budgetMs);
+}
 
 void TextureCache::dropUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {

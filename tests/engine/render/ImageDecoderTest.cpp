@@ -146,6 +146,25 @@ TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
   SUCCEED();
 }
 
+TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
+  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  for (const char* f : {"4x4", "bad", "6x2", "held9x9"}) decoder.request(f);
+  images.waitUntilHeld(1);  // the one worker took them in order: all but the last are done
+  auto finished = decoder.takeFinished(10);
+  ASSERT_EQ(finished.size(), 2u);
+  for (const auto& [file, texture] : finished) {
+    EXPECT_TRUE(file == "4x4" || file == "6x2") << file;
+    EXPECT_NE(texture, nullptr);
+    EXPECT_FALSE(decoder.has(file));
+  }
+  EXPECT_TRUE(decoder.has("bad")) << "its log line waits for take()";
+  EXPECT_TRUE(decoder.has("held9x9")) << "still under way";
+  EXPECT_TRUE(logged.empty());
+  images.open();
+  EXPECT_EQ(decoder.take("bad").value_or(nullptr), nullptr);
+  EXPECT_EQ(logged.size(), 1u);
+}
+
 TEST(LogHold, HoldsTheLinesOfItsOwnThreadOnly) {
   std::vector<std::string> written;
   setLogSink([&](std::string_view line) { written.emplace_back(line); });

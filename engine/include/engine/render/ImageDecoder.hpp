@@ -22,6 +22,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,9 @@ class ImageDecoder {
   // The texture of a requested file (null if its decode failed), once: the file is forgotten
   // here. Nothing for a file that was not requested.
   std::optional<std::shared_ptr<Texture>> take(std::string_view file);
+  // Up to `count` files whose decodes have finished, succeeded and logged nothing, taken as
+  // take() would (the failures wait for take(), which logs them where a load would).
+  std::vector<std::pair<std::string, std::shared_ptr<Texture>>> takeFinished(std::size_t count);
   // Whether the file was requested and not yet taken.
   bool has(std::string_view file) const;
   // Whether its decode has finished (false for files not requested).

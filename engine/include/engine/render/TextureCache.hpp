@@ -22,6 +22,8 @@
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Texture.hpp"
 
+struct SDL_Renderer;
+
 namespace engine {
 
 class TextureCache {
@@ -36,6 +38,11 @@ class TextureCache {
   bool contains(std::string_view file) const;
   // Whether the file was asked for ahead and is not yet taken by get().
   bool isPrefetched(std::string_view file) const;
+  // Takes images asked for ahead whose decode has finished into the cache and makes the
+  // renderer's copies of them, for about `budgetMs` milliseconds (one image at least, if any is
+  // ready): a renderer calls it after each frame, so a screen's images reach the GPU over the
+  // frames before the screen shows instead of all in its first frame.
+  void uploadFinished(SDL_Renderer* renderer, double budgetMs);
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched
   // since the last drop.
   void dropUnused();
