@@ -103,8 +103,11 @@ int Renderer::height() const {
 void Renderer::renderFrame(Director& director) {
   draw(director);
   present();
-  // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame.
-  director.textureCache().uploadFinished(renderer_, 4.0);
+  // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
+  // a transition's frames (two scenes drawn each) have no time to spare.
+  if (director.transition() == nullptr) {
+    director.textureCache().uploadFinished(renderer_, 4.0);
+  }
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
