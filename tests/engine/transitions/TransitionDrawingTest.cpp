@@ -140,8 +140,8 @@ TEST_F(EngineTest, AScreenSizedMoveInDrawsWholeInSoftware) {
   director().setFrameRenderer(renderer.get());
   driver.frame();
   auto next = Scene::create();
-  auto* layer = next->addChild(std::make_unique<Layer>());
-  layer->addChild(Sprite::createWithTexture(paintedTexture(kGameW, kGameH, kGreen, kBlue, kGameW / 2)))
+  auto* incoming = next->addChild(std::make_unique<Layer>());
+  incoming->addChild(Sprite::createWithTexture(paintedTexture(kGameW, kGameH, kGreen, kBlue, kGameW / 2)))
       ->setPosition(384, 512);
   director().replaceScene(std::move(next), Transition{TransitionKind::MoveInFromLeft, 1.0});
   driver.frames(30);
