@@ -1,24 +1,63 @@
 #include "engine/render/ImageDecoder.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine {
+namespace {
+
+// Every decoder alive, so that the end of the process can stop their threads before the statics
+// they read (the asset folder, the texture registry) are destroyed. Never destroyed itself.
+struct LiveDecoders {
+  std::mutex mutex;
+  std::vector<ImageDecoder*> decoders;
+  bool stopsAtExit = false;
+};
+LiveDecoders& live() {
+  static auto* instance = new LiveDecoders;
+  return *instance;
+}
+
+void stopAllAtExit() {
+  LiveDecoders& l = live();
+  std::lock_guard lock(l.mutex);
+  for (ImageDecoder* d : l.decoders) d->stop();
+}
+
+}  // namespace
 
 ImageDecoder::ImageDecoder(Decode decode, unsigned workers)
-    : decode_(std::move(decode)), workerCount_(std::max(1u, workers)) {}
+    : decode_(std::move(decode)), workerCount_(std::max(1u, workers)) {
+  LiveDecoders& l = live();
+  std::lock_guard lock(l.mutex);
+  // Handlers registered now run before the statics made so far are destroyed.
+  if (!l.stopsAtExit) {
+    std::atexit(stopAllAtExit);
+    l.stopsAtExit = true;
+  }
+  l.decoders.push_back(this);
+}
 
 ImageDecoder::~ImageDecoder() {
+  stop();
+  LiveDecoders& l = live();
+  std::lock_guard lock(l.mutex);
+  std::erase(l.decoders, this);
+}
+
+void ImageDecoder::stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     queue_.clear();
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.state == State::Queued; });
   }
   wake_.notify_all();
   for (std::thread& t : workers_) {
-    t.join();
+    if (t.joinable()) t.join();
   }
 }
 
@@ -87,7 +126,7 @@ std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file
   std::vector<std::string> heldLog;
   if (it->second.state == State::Queued) {
     // No worker has it: decode it here rather than wait behind the queue.
-    queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+    if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) queue_.erase(queued);
     const std::string name = it->first;
     entries_.erase(it);
     lock.unlock();

@@ -25,9 +25,10 @@ struct Registry {
   std::unordered_set<const Texture*> textures;
 };
 
+// Never destroyed: a texture may die after the statics (a decoder's at the end of the process).
 Registry& registry() {
-  static Registry instance;
-  return instance;
+  static auto* instance = new Registry;
+  return *instance;
 }
 
 std::atomic<SDL_Renderer*> pixelsHolder{nullptr};

@@ -57,6 +57,9 @@ class ImageDecoder {
   bool isReady(std::string_view file) const;
   // Drops everything queued and not yet taken, after waiting for the decodes under way.
   void clear();
+  // Ends the workers after the decodes under way; later requests are refused. The end of the
+  // process does this for every decoder, before the statics a decode reads are gone.
+  void stop();
   // Drops the files queued or decoded and not yet taken for which `keep` says no; one under way
   // is dropped when it finishes.
   void dropExcept(const std::function<bool(std::string_view)>& keep);
