@@ -80,6 +80,13 @@ bool Dressup_playarea::init() {
 
   wardrobe_panel.setup(dressup::kPanel, dressup::kWardrobes, scale_x, scale_y, &page_index);
   wardrobe_panel.bind_arrows(item_panel, next_button, back_button);
+  // The looks an open wardrobe can apply decode while the player looks at its items.
+  wardrobe_panel.on_open([](std::size_t c) {
+    const dressup::ItemCategory& category = dressup::kItemCategories[c];
+    for (int i = 1; i <= category.count; ++i) {
+      engine::Director::instance().textureCache().prefetch(layout::numbered(category.look, i));
+    }
+  });
   for (std::size_t c = 0; c < kWardrobeMembers.size(); ++c) {
     const WardrobeMembers& m = kWardrobeMembers[c];
     std::array<engine::Node*, item_panel::kMaxItems + 1> items{};
