@@ -22,6 +22,7 @@
 #endif
 
 #include "desktop/HeadlessRunner.hpp"
+#include "app/SceneFlow.hpp"
 #include "desktop/SceneDump.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Observer.hpp"
@@ -33,26 +34,19 @@ namespace {
 
 constexpr double kFrame = engine::HeadlessDriver::kFrameSeconds;
 
-// The game's flow: every scene change there is, with its transition and how long it lasts. The
-// first scene comes from the launch (an empty "from").
-struct FlowEdge {
-  std::string_view from, to, transition;
-  double seconds;
-};
-constexpr FlowEdge kFlow[] = {
-    {"", "Loading_Screen", "immediate", 0.0},
-    {"Loading_Screen", "HelloWorld", "immediate", 0.0},
-    {"HelloWorld", "level_screen", "move-in-left", 1.0},
-    {"level_screen", "HelloWorld", "immediate", 0.0},
-    {"level_screen", "spa_screen_playarea", "flip-horizontal", 1.0},
-    {"level_screen", "Makeup_screen_playarea", "flip-vertical", 1.0},
-    {"level_screen", "Dressup_playarea", "bar-wipe-vertical", 1.0},
-    {"spa_screen_playarea", "level_screen", "page-turn-backward", 2.0},
-    {"Makeup_screen_playarea", "level_screen", "page-turn-backward", 2.0},
-    {"spa_screen_playarea", "level_screen", "immediate", 0.0},
-    {"Makeup_screen_playarea", "level_screen", "immediate", 0.0},
-    {"Dressup_playarea", "level_screen", "immediate", 0.0},
-};
+// Whether the game's flow table has this scene change: from the screen that ran (empty: the
+// launch), to the new one, with its transition and length ("immediate" for none).
+bool inTheFlow(std::string_view from, std::string_view to, std::string_view transition, double secs) {
+  const auto edges = scene_flow::edges();
+  return std::any_of(edges.begin(), edges.end(), [&](const scene_flow::FlowEdge& e) {
+    // "from" lists the screens an edge leaves, comma-separated, or "launch".
+    const std::string_view leaves = e.from;
+    const bool fromMatches = from.empty() ? leaves == "launch" : leaves.find(from) != std::string_view::npos;
+    const std::string_view kind = e.transition ? engine::transitionName(e.transition->kind) : "immediate";
+    const double length = e.transition ? e.transition->seconds : 0.0;
+    return fromMatches && to == scene_flow::screenName(e.to) && transition == kind && std::abs(length - secs) < 1e-6;
+  });
+}
 
 // Where a crash is reported from: a signal handler or a sanitizer's last words can only read
 // plain globals.
@@ -148,10 +142,7 @@ class Watcher final : public engine::Observer {
   explicit Watcher(MonkeyReport& report) : report_(report) {}
 
   void onSceneChange(std::string_view sceneClass, std::string_view transition, double secs) override {
-    const bool allowed = std::any_of(std::begin(kFlow), std::end(kFlow), [&](const FlowEdge& e) {
-      return e.from == screen_ && e.to == sceneClass && e.transition == transition && std::abs(e.seconds - secs) < 1e-6;
-    });
-    if (!allowed) {
+    if (!inTheFlow(screen_, sceneClass, transition, secs)) {
       violate("scene change from " + (screen_.empty() ? std::string("the launch") : screen_) + " to " +
               std::string(sceneClass) + " (" + std::string(transition) + " " + seconds(secs) +
               ") is not in the game's flow");

@@ -19,6 +19,5 @@ Setting_Playarea* PlayArea::add_settings_panel(Setting_Playarea*& global) {
   return addChild(std::move(panel), 500);
 }
 
-engine::Sprite* PlayArea::add_level_button() { return add_sprite("level_button", "level_screen_button.png", 60, 965, 0.8f); }
 
 void PlayArea::leave_with_page_turn() { scene_flow::take(Edge::PlayAreaLevelButton); }

@@ -18,7 +18,5 @@ class PlayArea : public ScreenLayer {
   // Creates the play-area panel, stores it in the screen's global, places it at raw (10, -10)
   // and adds it above everything at z 500.
   Setting_Playarea* add_settings_panel(Setting_Playarea*& global);
-  // The level button shared by the spa and the makeup: "done.mp3" and a backward page turn.
-  engine::Sprite* add_level_button();
   static void leave_with_page_turn();
 };
