@@ -9,6 +9,7 @@
 #include <ctime>
 #include <optional>
 #include <ostream>
+#include <streambuf>
 #include <unistd.h>
 
 #include "desktop/DataFolder.hpp"
@@ -21,6 +22,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/TerminalText.hpp"
 
 namespace desktop {
 namespace {
@@ -63,6 +65,20 @@ std::string assetFolderProblem(const std::filesystem::path& folder, const std::v
 void logTo(std::ostream& err, const std::string& name) {
   engine::setLogSink([&err, name](std::string_view line) { err << name << ": " << line << '\n' << std::flush; });
 }
+
+// Takes every line and keeps none, and never reports a failed write.
+std::ostream& discarded() {
+  struct Nowhere final : std::streambuf {
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+  };
+  static Nowhere nowhere;
+  static std::ostream stream(&nowhere);
+  return stream;
+}
+
+// A path the user gave, as one printable line.
+std::string shown(const std::filesystem::path& path) { return engine::printable(path.string(), engine::kMaxLogLineBytes); }
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -151,12 +167,12 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     std::string why;
     const auto text = readScript(*o.script, why);
     if (!text) {
-      err << name << ": cannot read the script " << o.script->string() << " (" << why << ")\n";
+      err << name << ": cannot read the script " << shown(*o.script) << " (" << why << ")\n";
       return 2;
     }
     ParsedScript script = parseScript(*text);
     if (!script.ok()) {
-      err << name << ": " << o.script->string() << ": " << script.error->describe() << "\n";
+      err << name << ": " << shown(*o.script) << ": " << script.error->describe() << "\n";
       return 2;
     }
     commands = std::move(script.commands);
@@ -183,13 +199,13 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
 
   bool headless = o.headless;
   bool demo = o.demo || (o.headless && !o.script);
-  if (!headless) {
-    if (const std::string problem = displayProblem(); !problem.empty()) {
-      err << name << ": " << problem << "; "
-          << (o.script ? "running the script headless" : "playing the demo tour headless") << "\n";
-      headless = true;
-      demo = !o.script;
-    }
+  // Without a display a script still prints its trace, which is what it was run for; the game or
+  // its demo, which nobody asked to trace, plays the demo quietly (--headless shows the trace).
+  const std::string noDisplay = headless ? std::string() : displayProblem();
+  const bool quiet = !noDisplay.empty() && !o.script;
+  if (!noDisplay.empty()) {
+    headless = true;
+    demo = !o.script;
   }
   const bool scripted = demo || o.script;
   if (demo) {
@@ -201,6 +217,11 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   } else if (demo) {
     shots = freshDemoFolder(data, dataWritable);
   }
+  if (!noDisplay.empty()) {
+    err << name << ": " << noDisplay << "; "
+        << (o.script ? "running the script headless" : "playing the demo tour headless, screenshots in " + shots.string())
+        << "\n";
+  }
 
   int code = 0;
   if (headless) {
@@ -210,7 +231,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     RunnerOptions options;
     options.seed = o.seed.value_or(1);
     options.shotFolder = shots;
-    code = runHeadless(app, commands, options, out);
+    code = runHeadless(app, commands, options, quiet ? discarded() : out);
     logTo(err, name);  // the headless driver kept the log to itself while it ran
   } else {
     if (o.seed) engine::seedRandom(*o.seed);
@@ -221,7 +242,9 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     code = runInWindow(app, options, out);
     SDL_Quit();
   }
-  if (demo) {
+  if (quiet && code != 0) {
+    err << name << ": the demo tour stopped early (exit code " << code << "); --headless --demo shows its trace\n";
+  } else if (demo && !quiet) {
     out << "demo: screenshots in " << shots.string() << "\n";
   }
   return code;

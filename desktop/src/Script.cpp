@@ -5,6 +5,8 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/core/TerminalText.hpp"
+
 namespace desktop {
 namespace {
 
@@ -65,7 +67,11 @@ std::optional<Shape> shapeOf(std::string_view word) {
   return std::nullopt;
 }
 
-std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// What a message shows of a word of the script: a hostile or mistyped word is escaped and cut,
+// so that the one line stays short and sends nothing to the terminal.
+constexpr std::size_t kLongestEcho = 48;
+std::string echo(std::string_view word) { return engine::printable(word, kLongestEcho); }
+std::string quoted(std::string_view word) { return "\"" + echo(word) + "\""; }
 
 // One non-blank, comment-free line into a command, or the reason it is not one.
 std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string_view>& w) {
@@ -81,10 +87,10 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     return "bad time " + quoted(w[1]) + " (seconds, e.g. 12.5)";
   }
   if (*time < 0) {
-    return "time " + std::string(w[1]) + " is negative";
+    return "time " + echo(w[1]) + " is negative";
   }
   if (*time > kLongestPlay) {
-    return "time " + std::string(w[1]) + " is beyond a day of play (" + kLongestPlayText + " s)";
+    return "time " + echo(w[1]) + " is beyond a day of play (" + kLongestPlayText + " s)";
   }
   cmd.time = *time;
   if (w.size() < 3) {
@@ -134,7 +140,7 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     }
     const bool isDuration = cmd.kind == CommandKind::Drag && i == 4;
     if (!isDuration && std::abs(*value) > kFarthestPoint) {
-      return "coordinate " + std::string(w[3 + i]) + " in " + std::string(word) + " is beyond " + kFarthestPointText +
+      return "coordinate " + echo(w[3 + i]) + " in " + std::string(word) + " is beyond " + kFarthestPointText +
              " points";
     }
     n[i] = *value;
@@ -144,10 +150,10 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     cmd.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
     cmd.seconds = n[4];
     if (!(cmd.seconds > 0)) {
-      return "drag needs a duration above 0 seconds, got " + std::string(w[7]);
+      return "drag needs a duration above 0 seconds, got " + echo(w[7]);
     }
     if (cmd.seconds > kLongestPlay) {
-      return "drag duration " + std::string(w[7]) + " is beyond a day of play (" + kLongestPlayText + " s)";
+      return "drag duration " + echo(w[7]) + " is beyond a day of play (" + kLongestPlayText + " s)";
     }
   }
   return cmd;
@@ -205,7 +211,7 @@ ParsedScript parseScript(std::string_view text) {
     if (!result.commands.empty() && cmd.time < result.commands.back().time) {
       const ScriptCommand& previous = result.commands.back();
       result.commands.clear();
-      result.error = ScriptError{lineNumber, "time " + std::string(words[1]) + " is before the time of line " +
+      result.error = ScriptError{lineNumber, "time " + echo(words[1]) + " is before the time of line " +
                                                  std::to_string(previous.line) + " (times never go backwards)"};
       return result;
     }

@@ -63,7 +63,13 @@ std::optional<std::vector<std::uint8_t>> Files::readRegularFile(const std::files
   // the opened file itself, so nothing can be swapped in between the check and the read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    problem = errno == ENOENT || errno == ENOTDIR ? "is missing" : std::string("cannot be opened (") + std::strerror(errno) + ")";
+    if (errno == ENOENT || errno == ENOTDIR) {
+      problem = "is missing";
+    } else if (errno == ELOOP) {
+      problem = "is a symbolic link that loops or is nested too deep (ELOOP)";
+    } else {
+      problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
+    }
     return std::nullopt;
   }
   struct stat info {};

@@ -1,6 +1,7 @@
 #include "engine/core/Log.hpp"
 
 #include "engine/core/Observer.hpp"
+#include "engine/core/TerminalText.hpp"
 
 #include <cstdarg>
 #include <cstdio>
@@ -34,7 +35,15 @@ thread_local std::vector<std::string>* held = nullptr;
 LogHold::LogHold(std::vector<std::string>& into) : previous_(held) { held = &into; }
 LogHold::~LogHold() { held = previous_; }
 
-void logLine(std::string_view line) {
+void logLine(std::string_view raw) {
+  // A line carries what others wrote (a Java exception's message, a file's name): it stays one
+  // line of a sane length, and nothing in it drives the terminal it lands on.
+  std::string safe;
+  std::string_view line = raw;
+  if (!isPrintableAsIs(raw, kMaxLogLineBytes)) {
+    safe = printable(raw, kMaxLogLineBytes);
+    line = safe;
+  }
   if (held != nullptr) {
     held->emplace_back(line);
     return;

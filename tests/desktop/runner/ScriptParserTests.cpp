@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/Script.hpp"
 #include "support/CaseNames.hpp"
@@ -129,6 +132,32 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"at 1 tap 1e39 5", 1, "coordinate 1e39 in tap is beyond +-1000000 points"},
         Malformed{"at 1 down 0 -1000000.5", 1, "coordinate -1000000.5 in down is beyond +-1000000 points"}),
     testsupport::NamedAfter<&Malformed::text>{});
+
+// What a refusal shows of a hostile line: escaped and cut, so the message is one short line that
+// sends the terminal nothing.
+TEST(ScriptParsing, ARefusalEchoesHostileWordsEscapedAndCut) {
+  // A well-formed number of 15 MiB (its value `whole`), and the 48 bytes a message shows of it.
+  const auto huge = [](const std::string& whole) { return whole + "." + std::string((15u << 20) - whole.size() - 1, '0'); };
+  const auto cut = [](const std::string& whole) {
+    return (whole + "." + std::string(27, '0')).substr(0, 28) + "\xe2\x80\xa6 (15728640 bytes)";
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"at 1 \x1b]0;owned\x07 1 2", "unknown command \"\\x1b]0;owned\\x07\""},
+      {"at \x1b[2J tap 1 2", "bad time \"\\x1b[2J\" (seconds, e.g. 12.5)"},
+      {"at 1 tap 1 2\xc2\x9b", "bad number \"2\\xc2\\x9b\" in tap"},
+      {"at 1 tap 1 " + std::string(1u << 20, 'x'), "bad number \"" + std::string(29, 'x') + "\xe2\x80\xa6 (1048576 bytes)\" in tap"},
+      {"at " + huge("99999") + " quit", "time " + cut("99999") + " is beyond a day of play (86400 s)"},
+      {"at 1 tap 1 " + huge("2000000"), "coordinate " + cut("2000000") + " in tap is beyond +-1000000 points"},
+      {"at 1 drag 1 2 3 4 " + huge("99999"), "drag duration " + cut("99999") + " is beyond a day of play (86400 s)"},
+      {"at 5 dump\nat " + huge("4") + " dump",
+       "time " + cut("4") + " is before the time of line 1 (times never go backwards)"},
+  };
+  for (const auto& [text, message] : cases) {
+    const auto script = desktop::parseScript(text);
+    ASSERT_FALSE(script.ok());
+    EXPECT_EQ(script.error->message, message);
+  }
+}
 
 TEST(ScriptParsing, TheLimitsThemselvesAreAllowed) {
   const auto script = desktop::parseScript("at 86400 drag -1000000 1000000 0 0 86400\n");

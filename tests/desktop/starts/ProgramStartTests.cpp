@@ -134,6 +134,37 @@ TEST_F(ProgramStart, NamesTheDisplayItCannotOpenAndPlaysTheScriptHeadless) {
   }
 }
 
+// The game started where there is no display: one line says what it does instead and where the
+// pictures go, and the demo's trace (a line per event) is not poured onto the terminal.
+TEST_F(ProgramStart, WithoutADisplayTheGamePlaysTheDemoQuietlyAndNamesItsShotFolder) {
+  const fs::path data = temp.path() / "data";
+  const Start s = start({"--assets", QUILLABY_ASSET_DIR, "--data", data.string()},
+                        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(s.code, 0);
+  ASSERT_EQ(s.errors.size(), 1u) << testing::PrintToString(s.errors);
+  const std::string said = "quillaby: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; playing the demo tour "
+                           "headless, screenshots in ";
+  ASSERT_EQ(s.errors[0].rfind(said, 0), 0u) << s.errors[0];
+  const fs::path shots = s.errors[0].substr(said.size());
+  EXPECT_EQ(shots.parent_path(), data);
+  EXPECT_TRUE(fs::exists(shots / "01-loading.png"));
+  EXPECT_TRUE(fs::exists(shots / "20-dressup-photo.png"));
+  EXPECT_EQ(s.printed, "");
+}
+
+// A script's refusal names the file and the line and shows the offending words escaped and cut:
+// the one line on standard error stays short and carries no escape sequence.
+TEST_F(ProgramStart, ARefusedScriptIsReportedOnOneShortPrintableLine) {
+  const fs::path script = temp.path() / "hostile\x1b.txt";
+  std::ofstream(script) << "at 1 tap 1 2\nat 2 \x1b]0;owned\x07\x1b[2J 1 2\n";
+  const Start s = start({"--headless", "--script", script.string(), "--assets", QUILLABY_ASSET_DIR});
+  EXPECT_EQ(s.code, 2);
+  ASSERT_EQ(s.errors.size(), 1u);
+  const std::string shownFile = (temp.path() / "hostile\\x1b.txt").string();
+  EXPECT_EQ(s.errors[0], "quillaby: " + shownFile + ": line 2: unknown command \"\\x1b]0;owned\\x07\\x1b[2J\"");
+  EXPECT_EQ(s.printed, "");
+}
+
 TEST_F(ProgramStart, SaysWhatIsWrongWithTheDataFolderAndPlaysOn) {
   const fs::path file = temp.path() / "data.txt";
   std::ofstream(file) << "x";

@@ -1,8 +1,10 @@
 // The debug log: plain lines, no levels. On Android they go to the system log, on the desktop
 // to standard error, or to a sink that replaces that output. The observer in force (Observer.hpp)
-// is told of every line as well.
+// is told of every line as well. Every line is printable (engine/core/TerminalText.hpp): control
+// bytes escaped, and one past kMaxLogLineBytes cut with a note of its length.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,9 @@
 namespace engine {
 
 using LogSink = std::function<void(std::string_view line)>;
+
+// Far longer than any line the engine or the game writes of its own.
+inline constexpr std::size_t kMaxLogLineBytes = 4096;
 
 // Formats like printf and writes one line (a trailing newline is not needed).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
