@@ -19,6 +19,7 @@
 #include "desktop/Monkey.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Script.hpp"
+#include "engine/app/LibraryLogs.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -149,6 +150,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
                std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
   logTo(err, name);
+  engine::routeLibraryLogs();
   const std::vector<std::string_view> words(args.begin(), args.end());
   const ParsedOptions parsed = parseOptions(words);
   if (parsed.error) {

@@ -1,0 +1,16 @@
+// The lines the libraries under the engine would write on standard error themselves, made lines
+// of the engine's log instead (engine/core/Log.hpp), so they reach the same place with the same
+// mark: SDL's own log, and ALSA's error lines (the engine links ALSA where the build finds it,
+// the library SDL opens for sound on Linux). Installed once, for the whole process; safe to call
+// again.
+//
+// What no handler reaches writes on standard error as before: libpng's warnings (SDL_image
+// decodes PNG with libpng's default handlers), mpg123's notes on a damaged MP3 (SDL_mixer owns
+// the decoder handle), libtiff's warnings, and Xlib's last words when the display goes away.
+#pragma once
+
+namespace engine {
+
+void routeLibraryLogs();
+
+}  // namespace engine
