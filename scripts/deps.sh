@@ -33,8 +33,30 @@ quillaby_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# quillaby_sudo_problem: empty when this user can install through sudo (without a password, or
+# with one typed at this terminal); else why not, as words for the message. No password is asked
+# for here: a user sudo will refuse is told so instead of being asked for a password that cannot
+# work.
+quillaby_sudo_problem() {
+  if ! command -v sudo >/dev/null; then
+    echo "sudo is not installed"
+    return
+  fi
+  sudo -n true 2>/dev/null && return
+  # Without a password sudo says no more than "a password is required"; the groups Debian's and
+  # its relatives' sudoers let in (sudo, admin, wheel) tell a user who may from one who may not.
+  local listed
+  listed=$(sudo -n -l 2>&1 || true)
+  if grep -q 'may not run sudo' <<<"$listed" || ! id -nG | grep -qwE 'sudo|admin|wheel'; then
+    echo "this user is not allowed to use sudo"
+  elif ! [ -t 0 ]; then
+    echo "sudo needs a password and there is no terminal to type it at"
+  fi
+}
+
 # quillaby_install_deps PACKAGE...: installs those of the packages that are missing, as root or
-# through sudo. A user who can do neither gets the one command root must run, and the script stops.
+# through sudo. A user who can do neither gets the reason and the one command root must run, and
+# the script stops.
 quillaby_install_deps() {
   local missing
   missing=$(quillaby_missing_packages "$@")
@@ -42,9 +64,10 @@ quillaby_install_deps() {
   local command="apt-get install -y $missing"
   local as_root=()
   if [ "$(id -u)" -ne 0 ]; then
-    # sudo that needs a password is fine where someone can type it.
-    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-      echo "quillaby: packages are missing and this user cannot install them (no sudo); as root, run: $command" >&2
+    local problem
+    problem=$(quillaby_sudo_problem)
+    if [ -n "$problem" ]; then
+      echo "quillaby: packages are missing and this user cannot install them ($problem); as root, run: $command" >&2
       exit 1
     fi
     as_root=(sudo)
