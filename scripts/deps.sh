@@ -22,6 +22,9 @@ QUILLABY_TEST_PACKAGES=(
   xvfb xauth
 )
 
+# Remaking the README's pictures (scripts/demo-tour-picture.sh): ImageMagick lays the shots out.
+QUILLABY_DOCS_PACKAGES=(imagemagick)
+
 # quillaby_missing_packages PACKAGE...: prints those of the packages that are not installed.
 quillaby_missing_packages() {
   local missing=()
