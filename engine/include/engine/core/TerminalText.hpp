@@ -11,7 +11,8 @@
 namespace engine {
 
 // `text` escaped, at most `maxBytes` bytes long. A text whose escaped form is longer ends in
-// "… (N bytes)", N its own length; text that needs no escape and fits comes back unchanged.
+// "… (N bytes)", N its own length (a limit shorter than that note gives the note alone); text
+// that needs no escape and fits comes back unchanged.
 std::string printable(std::string_view text, std::size_t maxBytes);
 
 // Whether printable() would give `text` back unchanged (no copy needed).
