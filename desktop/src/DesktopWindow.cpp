@@ -11,6 +11,7 @@
 
 #include "desktop/RunnerOutput.hpp"
 #include "desktop/ScriptPlayer.hpp"
+#include "desktop/TouchTracker.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Renderer.hpp"
@@ -118,10 +119,18 @@ class WindowTarget final : public ScriptTarget {
   const double& clock_;
 };
 
+// The touches the window makes, handed to the running game.
+class DirectorTouches final : public TouchSink {
+ public:
+  void touchBegan(engine::Vec2 p) override { engine::Director::instance().touchBegan(p); }
+  void touchMoved(engine::Vec2 p) override { engine::Director::instance().touchMoved(p); }
+  void touchEnded(engine::Vec2 p) override { engine::Director::instance().touchEnded(p); }
+};
+
 // Turns SDL's events into the game's input and lifecycle calls.
 class EventPump {
  public:
-  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view) {}
+  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view), touches_(view, director_) {}
 
   // Handles every waiting event; false once the window is to close.
   bool pump() {
@@ -137,6 +146,8 @@ class EventPump {
 
  private:
   bool handle(const SDL_Event& e) {
+    // First, so that a touch the window loses ends before the game goes to the background.
+    touches_.handle(e);
     auto& director = engine::Director::instance();
     switch (e.type) {
       case SDL_QUIT:
@@ -149,40 +160,6 @@ class EventPump {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         enterForeground();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
-          mouseDown_ = true;
-          director.touchBegan(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-          director.touchMoved(toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
-          mouseDown_ = false;
-          director.touchEnded(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        }
-        break;
-      // Real touches arrive in 0..1 of the window; the first finger is the touch, others are ignored.
-      case SDL_FINGERDOWN:
-        if (!fingerDown_ && !mouseDown_) {
-          fingerDown_ = true;
-          finger_ = e.tfinger.fingerId;
-          director.touchBegan(fingerToDesign(e.tfinger));
-        }
-        break;
-      case SDL_FINGERMOTION:
-        if (fingerDown_ && e.tfinger.fingerId == finger_) director.touchMoved(fingerToDesign(e.tfinger));
-        break;
-      case SDL_FINGERUP:
-        if (fingerDown_ && e.tfinger.fingerId == finger_) {
-          fingerDown_ = false;
-          director.touchEnded(fingerToDesign(e.tfinger));
-        }
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat == 0) director.keyPressed(keyFor(e.key.keysym.scancode));
@@ -218,6 +195,7 @@ class EventPump {
   }
 
   void enterBackground() {
+    touches_.cancel();
     if (background_) return;
     background_ = true;
     app_.applicationDidEnterBackground();
@@ -229,19 +207,12 @@ class EventPump {
     app_.applicationWillEnterForeground();
   }
 
-  engine::Vec2 toDesign(float x, float y) const { return view_.frameToDesign({x, y}); }
-  engine::Vec2 fingerToDesign(const SDL_TouchFingerEvent& f) const {
-    const engine::Size frame = view_.frameSize();
-    return toDesign(f.x * frame.width, f.y * frame.height);
-  }
-
   engine::Application& app_;
   WindowView& view_;
+  DirectorTouches director_;
+  TouchTracker touches_;
   bool background_ = false;
   bool returned_ = false;
-  bool mouseDown_ = false;
-  bool fingerDown_ = false;
-  SDL_FingerID finger_ = 0;
 };
 
 }  // namespace

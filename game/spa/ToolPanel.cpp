@@ -56,7 +56,11 @@ engine::Vec2 spa_screen_playarea::icon_place(int icon, layout::Point p) const {
   return at(p.x, p.y);
 }
 
+// The arrow that would leave pages 0 to 5 stands out of reach at that end; but the back arrow's
+// art is 70 points wide, so 5 points of it still reach into the canvas on page 0. A press there
+// does what a press beside the arrow does: nothing.
 void spa_screen_playarea::next_page() {
+  if (strip_page >= kLastPage) return;
   play_sound_effect("click.mp3");
   strip_page += 1;
   strip_back_button->setPosition(at(kBackShown.x, kBackShown.y));
@@ -72,6 +76,7 @@ void spa_screen_playarea::next_page() {
 }
 
 void spa_screen_playarea::previous_page() {
+  if (strip_page <= 0) return;
   play_sound_effect("click.mp3");
   strip_page -= 1;
   strip_next_button->setPosition(at(kNextShown.x, kNextShown.y));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/SdlThreads.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine {
@@ -75,8 +76,12 @@ void ImageDecoder::request(const std::string& file) {
     entries_.emplace(file, Entry{});
     queue_.push_back(file);
     if (workers_.empty()) {
+      settleSdlBeforeWorkers();
       for (unsigned i = 0; i < workerCount_; ++i) {
-        workers_.emplace_back([this] { work(); });
+        workers_.emplace_back([this] {
+          work();
+          endSdlOnThisThread();
+        });
       }
     }
   }

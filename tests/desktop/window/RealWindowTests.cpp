@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "desktop/DesktopWindow.hpp"
+#include "desktop/TouchTracker.hpp"
 #include "support/Process.hpp"
 #include "support/TempFolder.hpp"
 
@@ -102,6 +105,76 @@ TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
   }
   SDL_FreeSurface(picture);
   EXPECT_GT(colours.size(), 64u) << "the window shows a flat picture, not the loading screen";
+}
+
+// What the touch tracker gives the screen, written down.
+class TouchLog final : public desktop::TouchSink {
+ public:
+  void touchBegan(engine::Vec2 p) override { add("began", p); }
+  void touchMoved(engine::Vec2 p) override { add("moved", p); }
+  void touchEnded(engine::Vec2 p) override { add("ended", p); }
+  std::string text;
+
+ private:
+  void add(const char* what, engine::Vec2 p) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %d,%d; ", what, static_cast<int>(p.x), static_cast<int>(p.y));
+    text += line;
+  }
+};
+
+// Feeds the tracker every event until one of the kind arrives (false if none does in 10 s).
+bool feedUntil(desktop::TouchTracker& tracker, Uint32 type, Uint8 windowEvent = 0) {
+  const Uint64 deadline = SDL_GetTicks64() + 10000;
+  SDL_Event e;
+  while (SDL_GetTicks64() < deadline) {
+    if (SDL_WaitEventTimeout(&e, 100) == 0) continue;
+    tracker.handle(e);
+    if (e.type == type && (type != SDL_WINDOWEVENT || e.window.event == windowEvent)) return true;
+  }
+  return false;
+}
+
+// The ghost drag in a real X window: pressed, hidden (the release goes nowhere), shown again and
+// the bare pointer moved over it. The window's own events must end the touch where it was and
+// pass no move on. Run in a child that leaves with _exit: the display libraries' leaks are not
+// this test's concern.
+TEST(RealWindow, AWindowHiddenUnderAPressEndsTheTouchAndTheBarePointerMovesNothing) {
+  if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+  testsupport::TempFolder temp;
+  XvfbServer server(temp.path() / "xvfb.log");
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << readAll(temp.path() / "xvfb.log");
+  ::setenv("DISPLAY", server.display().c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) _exit(2);
+        SDL_Window* window = SDL_CreateWindow("touch", 0, 0, 384, 512, SDL_WINDOW_SHOWN);
+        if (window == nullptr) _exit(3);
+        auto view = engine::GLView::create("touch");
+        view->setFrameSize({384, 512});
+        view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+        TouchLog screen;
+        desktop::TouchTracker tracker(*view, screen);
+        bool ok = feedUntil(tracker, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
+        // The press as the pump would see it; the server knows the button is up.
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = 50;
+        press.button.y = 12;
+        tracker.handle(press);
+        SDL_HideWindow(window);
+        ok = ok && feedUntil(tracker, SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN);
+        SDL_ShowWindow(window);
+        ok = ok && feedUntil(tracker, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
+        SDL_WarpMouseInWindow(window, 200, 300);
+        ok = ok && feedUntil(tracker, SDL_MOUSEMOTION);
+        std::fprintf(stderr, "screen: %s\n", screen.text.c_str());
+        _exit(ok ? 0 : 4);
+      },
+      ::testing::ExitedWithCode(0), "screen: began 100,1000; ended 100,1000; \n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/ImageDecoder.hpp"
+#include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 
 using namespace engine;
@@ -163,6 +164,30 @@ TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
   images.open();
   EXPECT_EQ(decoder.take("bad").value_or(nullptr), nullptr);
   EXPECT_EQ(logged.size(), 1u);
+}
+
+// A worker whose real decode fails leaves SDL's error message in SDL's storage for that thread.
+// The sanitizer build, which checks for leaks at exit, fails the process unless the worker gave
+// it back when it ended; the check runs in a child process of its own, so that its exit code is
+// the verdict (a plain build passes it either way).
+TEST(DecodingOnAWorker, AFailedDecodeLeavesNothingOfSdlBehindAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+        std::vector<std::uint8_t> png = encodePng(image);
+        SDL_FreeSurface(image);
+        png.at(8 + 25 + 8 + 2) ^= 0xff;  // inside the image data: its checksum no longer matches
+        {
+          ImageDecoder decoder(
+              [&png](const std::string& f) { return Texture::fromEncoded(png.data(), png.size(), f); }, 1);
+          decoder.request("broken.png");
+          while (!decoder.isReady("broken.png")) std::this_thread::yield();
+          if (decoder.take("broken.png").value_or(nullptr) != nullptr) std::exit(3);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "image could not be decoded: broken.png");
 }
 
 TEST(LogHold, HoldsTheLinesOfItsOwnThreadOnly) {

@@ -34,6 +34,25 @@ TEST_F(SpaPanel, TheArrowsSlideOnePageAtATimeAndLeaveReachAtTheEnds) {
   EXPECT_EQ(driver.count("audio: effect click.mp3 loop=0"), 10u);
 }
 
+// The back arrow's art is wider than the 60 points that would keep it off the canvas on page 0:
+// the strip that reaches in must not slide the panel below its first page.
+TEST_F(SpaPanel, TheBackArrowsStripOnTheCanvasAtPage0PagesNowhere) {
+  const engine::Rect box = s->strip_back_button->boundingBox();
+  ASSERT_GT(box.maxX(), 0.0f) << "the art no longer reaches into the canvas";
+  const Vec2 strip{box.maxX() / 2, box.center().y};
+  driver.clearEvents();
+  for (int press = 0; press < 2; ++press) {
+    driver.tap(strip);
+    driver.advance(1.05);
+  }
+  EXPECT_EQ(s->strip_page, 0);
+  EXPECT_EQ(s->tool_panel_layer->position(), Vec2(0, 10));
+  EXPECT_EQ(s->strip_back_button->position(), Vec2(-30, 360.334534f));
+  EXPECT_FALSE(driver.saw("audio: effect click.mp3 loop=0")) << "as if nothing were there";
+  pageTo(1);
+  EXPECT_EQ(s->strip_page, 1) << "the next arrow still pages";
+}
+
 struct AdCase {
   int step;
   int nextPresses;

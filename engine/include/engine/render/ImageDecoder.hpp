@@ -34,8 +34,9 @@ class ImageDecoder {
   // Makes the texture of one file (null on failure); called on the workers and on the spot.
   using Decode = std::function<std::shared_ptr<Texture>(const std::string& file)>;
 
-  // Workers start on the first request. By default one fewer than the machine's cores, at most
-  // three and at least one: the main thread keeps a core.
+  // Workers start on the first request, which first settles SDL's lazily made shared state on
+  // the requesting thread (the main thread, in the game). By default one fewer than the
+  // machine's cores, at most three and at least one: the main thread keeps a core.
   explicit ImageDecoder(Decode decode, unsigned workers = defaultWorkerCount());
   ~ImageDecoder();
   ImageDecoder(const ImageDecoder&) = delete;
