@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -23,8 +26,30 @@ void report(std::string_view kind, std::string_view file, double value, bool loo
   }
 }
 
+// The mixer reads what it is given here and nothing else: the file has passed the checks every
+// asset passes (a regular file, of bounded size) and is wholly in memory.
+SDL_RWops* memoryStream(const std::vector<std::uint8_t>& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// Why the mixer could not decode the bytes. It has no stream over an empty file, and would say
+// only that.
+const char* whyNotDecoded(const std::vector<std::uint8_t>& bytes) {
+  return bytes.empty() ? "the file is empty" : Mix_GetError();
+}
+
 }  // namespace
 
+// The mixer streams music from its bytes while it plays, so they go only after the music.
+struct AudioEngine::LoadedMusic {
+  std::vector<std::uint8_t> bytes;
+  Mix_Music* music = nullptr;
+  ~LoadedMusic() {
+    if (music != nullptr) Mix_FreeMusic(music);
+  }
+};
+
+AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() { shutdown(); }
 
 bool AudioEngine::ensureDevice() {
@@ -54,22 +79,23 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
   }
   if (music_ != nullptr) {
     Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    music_.reset();
   }
-  const auto path = Files::resolveAsset(file);
-  if (!path) {
+  auto bytes = Files::readAsset(file);  // logs a missing, unreadable or unsuitable file
+  if (!bytes) {
     return;
   }
-  Mix_Music* music = Mix_LoadMUS(path->string().c_str());
-  if (music == nullptr) {
-    engine::log("music not loaded: %s (%s)", path->string().c_str(), Mix_GetError());
+  auto loaded = std::make_unique<LoadedMusic>();
+  loaded->bytes = std::move(*bytes);
+  loaded->music = Mix_LoadMUS_RW(memoryStream(loaded->bytes), 1);
+  if (loaded->music == nullptr) {
+    engine::log("music not loaded: %.*s (%s)", static_cast<int>(file.size()), file.data(), whyNotDecoded(loaded->bytes));
     return;
   }
-  music_ = music;
+  music_ = std::move(loaded);
   Mix_VolumeMusic(toMixer(musicVolume_));
-  if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-    engine::log("music could not start: %s (%s)", path->string().c_str(), Mix_GetError());
+  if (Mix_PlayMusic(music_->music, loop ? -1 : 1) != 0) {
+    engine::log("music could not start: %.*s (%s)", static_cast<int>(file.size()), file.data(), Mix_GetError());
   }
 }
 
@@ -100,10 +126,11 @@ Mix_Chunk* AudioEngine::chunkFor(std::string_view file) {
     return it->second;
   }
   Mix_Chunk* chunk = nullptr;
-  if (const auto path = Files::resolveAsset(file)) {
-    chunk = Mix_LoadWAV(path->string().c_str());
+  // An effect is decoded whole into the chunk: its file's bytes can go at once.
+  if (const auto bytes = Files::readAsset(file)) {
+    chunk = Mix_LoadWAV_RW(memoryStream(*bytes), 1);
     if (chunk == nullptr) {
-      engine::log("sound not loaded: %s (%s)", path->string().c_str(), Mix_GetError());
+      engine::log("sound not loaded: %.*s (%s)", static_cast<int>(file.size()), file.data(), whyNotDecoded(*bytes));
     }
   }
   chunks_.emplace(std::string(file), chunk);
@@ -161,10 +188,7 @@ void AudioEngine::shutdown() {
     }
   }
   chunks_.clear();
-  if (music_ != nullptr) {
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
-  }
+  music_.reset();
   // The device stays open: closing it waits for SDL's audio thread to play out two buffers of
   // silence (50 ms and more), on every reset and at the end of every run. A later start uses it
   // as it is; SDL_Quit or the end of the process closes it.
