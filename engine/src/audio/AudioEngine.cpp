@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/SoundFile.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Observer.hpp"
@@ -24,18 +25,6 @@ void report(std::string_view kind, std::string_view file, double value, bool loo
   if (Observer* o = observer()) {
     o->onAudio(kind, file, value, loop);
   }
-}
-
-// The mixer reads what it is given here and nothing else: the file has passed the checks every
-// asset passes (a regular file, of bounded size) and is wholly in memory.
-SDL_RWops* memoryStream(const std::vector<std::uint8_t>& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-// Why the mixer could not decode the bytes. It has no stream over an empty file, and would say
-// only that.
-const char* whyNotDecoded(const std::vector<std::uint8_t>& bytes) {
-  return bytes.empty() ? "the file is empty" : Mix_GetError();
 }
 
 }  // namespace
@@ -87,9 +76,8 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
   }
   auto loaded = std::make_unique<LoadedMusic>();
   loaded->bytes = std::move(*bytes);
-  loaded->music = Mix_LoadMUS_RW(memoryStream(loaded->bytes), 1);
+  loaded->music = openMusic(loaded->bytes, file);
   if (loaded->music == nullptr) {
-    engine::log("music not loaded: %.*s (%s)", static_cast<int>(file.size()), file.data(), whyNotDecoded(loaded->bytes));
     return;
   }
   music_ = std::move(loaded);
@@ -128,10 +116,7 @@ Mix_Chunk* AudioEngine::chunkFor(std::string_view file) {
   Mix_Chunk* chunk = nullptr;
   // An effect is decoded whole into the chunk: its file's bytes can go at once.
   if (const auto bytes = Files::readAsset(file)) {
-    chunk = Mix_LoadWAV_RW(memoryStream(*bytes), 1);
-    if (chunk == nullptr) {
-      engine::log("sound not loaded: %.*s (%s)", static_cast<int>(file.size()), file.data(), whyNotDecoded(*bytes));
-    }
+    chunk = decodeEffect(*bytes, file);
   }
   chunks_.emplace(std::string(file), chunk);
   return chunk;

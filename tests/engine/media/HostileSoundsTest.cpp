@@ -35,6 +35,20 @@ constexpr bool kAddressSanitizer = false;
 
 constexpr const char* kChildVariable = "QUILLABY_HOSTILE_SOUND_CHILD";
 
+// A 16-bit PCM WAV of the given rate and channels with `bytes` of data.
+void writeWav(const std::filesystem::path& file, std::uint32_t rate, std::uint16_t channels, std::uint32_t bytes) {
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(channels), u32(rate), u32(rate * channels * 2), u16(static_cast<std::uint16_t>(channels * 2)), u16(16);
+  out << "data";
+  u32(bytes);
+  for (std::uint32_t i = 0; i < bytes; ++i) out.put(static_cast<char>(i * 37));
+}
+
 enum class PlayedAs { Effect, Music };
 
 struct HostileSound {
@@ -64,11 +78,31 @@ const HostileSound kHostileSounds[] = {
     {"garbage bytes as an effect", "click.mp3", PlayedAs::Effect, [](const auto& at) {
        std::ofstream out(at);
        for (int i = 0; i < 200; ++i) out << "not a sound at all ";
-     }, "sound not loaded: click.mp3"},
-    {"garbage bytes as the music", "prom_bg.mp3", PlayedAs::Music, [](const auto& at) {
+     }, "sound refused: click.mp3 (it is neither a WAV nor an MP3 file)"},
+    {"garbage after an MP3 tag as the music", "prom_bg.mp3", PlayedAs::Music, [](const auto& at) {
        std::ofstream out(at);
+       out << "ID3";
        for (int i = 0; i < 200; ++i) out << "not a sound at all ";
      }, "music not loaded: prom_bg.mp3"},
+    // SDL's conversion to the device's rate computes its sizes in int: this one overflowed them.
+    {"a WAV of 1 Hz", "click.wav", PlayedAs::Effect, [](const auto& at) { writeWav(at, 1, 2, 1 << 20); },
+     "sound refused: click.wav (it is a WAV of 1 Hz whose conversion for playing would take more than 512 MiB)"},
+    {"a WAV of 1.2 GHz", "click.wav", PlayedAs::Effect, [](const auto& at) { writeWav(at, 1'200'000'000, 2, 64); },
+     "it is a WAV of 1200000000 Hz (1 to 384000 play)"},
+    // The mixer allocates what a chunk declares, and reads the loops a sampler chunk counts.
+    {"a WAV declaring more data than it holds", "click.wav", PlayedAs::Effect, [](const auto& at) {
+       writeWav(at, 22050, 1, 64);
+       std::fstream f(at, std::ios::in | std::ios::out | std::ios::binary);
+       f.seekp(40);
+       f.write("\xff\xff\xff\xf0", 4);
+     }, "it is a WAV cut short: a chunk runs past the end of the file"},
+    {"a WAV counting loops it does not hold", "prom_bg.wav", PlayedAs::Music, [](const auto& at) {
+       writeWav(at, 22050, 1, 64);
+       std::ofstream f(at, std::ios::app | std::ios::binary);
+       const char smpl[44] = {'s', 'm', 'p', 'l', 36, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\xff', '\xff', '\xff', '\x7f', 0, 0, 0, 0};
+       f.write(smpl, sizeof smpl);
+     }, "loop chunk (\"smpl\") counts more loops than it holds"},
     {"an empty effect", "click.mp3", PlayedAs::Effect, [](const auto& at) { std::ofstream{at}; }, "the file is empty"},
 };
 
@@ -129,5 +163,22 @@ TEST_P(HostileSounds, AreSkippedWithOneLogLineAndTheNextSoundPlays) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileSounds, ::testing::ValuesIn(kHostileSounds),
                          [](const auto& tp) { return testsupport::caseName(tp.param.label); });
+
+// The sound fuzzer's seeds and every input it found troublesome, as effects and as music: each
+// plays or is skipped with at most one log line.
+TEST_F(HostileSounds, SoundFuzzerSeedsAndFindingsPlayOrAreSkipped) {
+  std::size_t inputs = 0;
+  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_sound_loader", QUILLABY_FUZZ_DIR "/regressions/fuzz_sound_loader"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = std::to_string(++inputs) + "-" + entry.path().filename().string();
+      std::filesystem::copy_file(entry.path(), assets.path() / name);
+      driver.clearEvents();
+      audio().playEffect(name);
+      audio().playBackgroundMusic(name, false);
+      EXPECT_LE(driver.lines("log").size(), 2u) << entry.path();
+    }
+  }
+  EXPECT_GE(inputs, 4u);
+}
 
 }  // namespace

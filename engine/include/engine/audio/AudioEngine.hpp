@@ -4,7 +4,7 @@
 // the observer, and nothing is played. A file that is missing or cannot be decoded is logged once
 // and skipped. Sound files are read as every asset is (Files::readAsset: regular files of bounded
 // size only, so a FIFO or a device under a sound's name cannot stall or flood the game) and
-// decoded from memory.
+// decoded from memory after their header checks (SoundFile.hpp).
 //
 // Ownership: the engine owns the loaded effects and the music with the bytes it streams from.
 #pragma once
