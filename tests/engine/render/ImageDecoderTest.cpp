@@ -76,7 +76,7 @@ class Decoding : public ::testing::Test {
 };
 
 TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 2);
+  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 2);
   const std::vector<std::string> files = {"768x1024", "64x32", "5x7", "1x1", "820x1610"};
   for (const auto& f : files) decoder.request(f);
   decoder.request("64x32");  // asked twice, decoded once
@@ -96,7 +96,7 @@ TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
 }
 
 TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQueue) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder.request("held10x10");  // keeps the only worker busy
   images.waitUntilHeld(1);
   decoder.request("3x4");
@@ -114,7 +114,7 @@ TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQ
 }
 
 TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder.request("bad");
   decoder.request("held2x2");
   images.waitUntilHeld(1);  // "bad" went first on the only worker, so it is done
@@ -131,7 +131,7 @@ TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
 }
 
 TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
-  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f) { return images.decode(f); }, 1);
+  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder->request("held1x1");
   images.waitUntilHeld(1);
   for (int i = 1; i < 50; ++i) decoder->request(std::to_string(i) + "x1");
@@ -147,7 +147,7 @@ TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
 }
 
 TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   for (const char* f : {"4x4", "bad", "6x2", "held9x9"}) decoder.request(f);
   images.waitUntilHeld(1);  // the one worker took them in order: all but the last are done
   auto finished = decoder.takeFinished(10);
@@ -163,6 +163,31 @@ TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
   images.open();
   EXPECT_EQ(decoder.take("bad").value_or(nullptr), nullptr);
   EXPECT_EQ(logged.size(), 1u);
+}
+
+// A worker with no room for a file puts it off; the file then waits for its take, which decodes
+// it on the spot.
+TEST_F(Decoding, AFileAWorkerPutsOffIsDecodedByTheTakerWhenNeeded) {
+  ImageDecoder decoder(
+      [this](const std::string& f, ImageDecoder::Where where) -> ImageDecoder::Result {
+        if (f.starts_with("later") && where == ImageDecoder::Where::Worker) return std::nullopt;
+        return images.decode(f.starts_with("later") ? f.substr(5) : f);
+      },
+      1);
+  decoder.request("later3x5");
+  decoder.request("held1x1");
+  images.waitUntilHeld(1);  // the one worker has been through "later3x5"
+  EXPECT_TRUE(decoder.has("later3x5"));
+  EXPECT_FALSE(decoder.isReady("later3x5"));
+  EXPECT_TRUE(decoder.takeFinished(10).empty());
+  decoder.request("later3x5");  // asked again meanwhile: still one entry, still waiting
+
+  const auto later = decoder.take("later3x5");
+  ASSERT_TRUE(later.has_value() && *later != nullptr);
+  EXPECT_EQ((*later)->height(), 5);
+  EXPECT_TRUE(images.decodedOn(std::this_thread::get_id()));
+  EXPECT_TRUE(logged.empty());
+  images.open();
 }
 
 TEST(LogHold, HoldsTheLinesOfItsOwnThreadOnly) {
