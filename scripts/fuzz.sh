@@ -10,14 +10,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-"fuzz_particle_loader fuzz_texture_loader fuzz_script_parser"}
+targets=${FUZZ_TARGETS:-"fuzz_particle_loader fuzz_texture_loader fuzz_script_parser fuzz_sound_loader"}
 cmake --preset fuzz >/dev/null
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets -j "$(quillaby_jobs)"
 
 # Inputs as long as the largest file each reader accepts: particle files up to 32 MiB, scripts
-# up to their 16 MiB (a megabyte is plenty to reach every rule), images a megabyte (larger ones
-# only repeat data chunks: the header rules are all in the first bytes).
+# up to their 16 MiB (a megabyte is plenty to reach every rule), images and sounds a megabyte
+# (larger ones only repeat data chunks or frames: the header rules are all in the first bytes).
 max_len() {
   case "$1" in
     fuzz_particle_loader) echo $((32 << 20)) ;;

@@ -1,8 +1,15 @@
 #include "desktop/Options.hpp"
 
 #include <charconv>
+#include <string>
 
 namespace desktop {
+namespace {
+
+// A mebibyte count that still fits a byte count on any machine the game runs on (1 TiB).
+constexpr std::uint64_t kMaxImageBudgetMiB = std::uint64_t{1} << 20;
+
+}  // namespace
 
 ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
   ParsedOptions result;
@@ -43,6 +50,15 @@ ParsedOptions parseOptions(const std::vector<std::string_view>& args) {
         return fail(std::string(arg) + " needs a whole number from 0 to 18446744073709551615, got \"" + std::string(*v) + "\"");
       }
       (arg == "--seed" ? o.seed : o.monkey) = number;
+    } else if (arg == "--image-budget") {
+      const auto v = value();
+      std::uint64_t mib = 0;
+      const auto [ptr, ec] = v ? std::from_chars(v->data(), v->data() + v->size(), mib) : std::from_chars_result{};
+      if (!v || ec != std::errc() || ptr != v->data() + v->size() || mib < 1 || mib > kMaxImageBudgetMiB) {
+        return fail("--image-budget needs a whole number of MiB from 1 to " + std::to_string(kMaxImageBudgetMiB) +
+                    (v ? ", got \"" + std::string(*v) + "\"" : std::string()));
+      }
+      o.imageBudgetMiB = mib;
     } else {
       return fail("unknown argument \"" + std::string(arg) + "\"");
     }
@@ -94,6 +110,10 @@ std::string helpText(std::string_view program) {
          "                   one summary line, or the first violation and how to replay it (exit 1)\n"
          "  --frame-report   in a window, prints at the end how long the first frame took to\n"
          "                   show after the program started and the longest frames\n"
+         "  --image-budget MIB\n"
+         "                   the memory decoded images may take together, in MiB (default\n"
+         "                   1024); past it, images no screen shows are let go, and an image\n"
+         "                   that still does not fit is left out with a log line\n"
          "\n"
          "Exit codes: 0 done, 1 the game could not start (an asset folder without the game's\n"
          "files) or the monkey found a violation, 2 bad arguments, or a script that cannot be read\n"

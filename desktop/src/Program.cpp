@@ -19,6 +19,7 @@
 #include "desktop/Monkey.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Script.hpp"
+#include "engine/app/Director.hpp"
 #include "engine/app/LibraryLogs.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -189,6 +190,9 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
+  if (o.imageBudgetMiB) {
+    engine::Director::instance().textureCache().setImageBudget(static_cast<std::size_t>(*o.imageBudgetMiB) << 20);
+  }
 
   if (o.monkey) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::filesystem::path> shots;
   std::optional<std::uint64_t> seed;
   std::optional<std::uint64_t> monkey;  // events of a headless monkey run
+  std::optional<std::uint64_t> imageBudgetMiB;  // the decoded images' budget
 };
 
 struct ParsedOptions {

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/audio/SoundFile.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Observer.hpp"
@@ -25,6 +29,16 @@ void report(std::string_view kind, std::string_view file, double value, bool loo
 
 }  // namespace
 
+// The mixer streams music from its bytes while it plays, so they go only after the music.
+struct AudioEngine::LoadedMusic {
+  std::vector<std::uint8_t> bytes;
+  Mix_Music* music = nullptr;
+  ~LoadedMusic() {
+    if (music != nullptr) Mix_FreeMusic(music);
+  }
+};
+
+AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() { shutdown(); }
 
 bool AudioEngine::ensureDevice() {
@@ -54,22 +68,22 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
   }
   if (music_ != nullptr) {
     Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    music_.reset();
   }
-  const auto path = Files::resolveAsset(file);
-  if (!path) {
+  auto bytes = Files::readAsset(file);  // logs a missing, unreadable or unsuitable file
+  if (!bytes) {
     return;
   }
-  Mix_Music* music = Mix_LoadMUS(path->string().c_str());
-  if (music == nullptr) {
-    engine::log("music not loaded: %s (%s)", path->string().c_str(), Mix_GetError());
+  auto loaded = std::make_unique<LoadedMusic>();
+  loaded->bytes = std::move(*bytes);
+  loaded->music = openMusic(loaded->bytes, file);
+  if (loaded->music == nullptr) {
     return;
   }
-  music_ = music;
+  music_ = std::move(loaded);
   Mix_VolumeMusic(toMixer(musicVolume_));
-  if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-    engine::log("music could not start: %s (%s)", path->string().c_str(), Mix_GetError());
+  if (Mix_PlayMusic(music_->music, loop ? -1 : 1) != 0) {
+    engine::log("music could not start: %.*s (%s)", static_cast<int>(file.size()), file.data(), Mix_GetError());
   }
 }
 
@@ -100,11 +114,9 @@ Mix_Chunk* AudioEngine::chunkFor(std::string_view file) {
     return it->second;
   }
   Mix_Chunk* chunk = nullptr;
-  if (const auto path = Files::resolveAsset(file)) {
-    chunk = Mix_LoadWAV(path->string().c_str());
-    if (chunk == nullptr) {
-      engine::log("sound not loaded: %s (%s)", path->string().c_str(), Mix_GetError());
-    }
+  // An effect is decoded whole into the chunk: its file's bytes can go at once.
+  if (const auto bytes = Files::readAsset(file)) {
+    chunk = decodeEffect(*bytes, file);
   }
   chunks_.emplace(std::string(file), chunk);
   return chunk;
@@ -161,10 +173,7 @@ void AudioEngine::shutdown() {
     }
   }
   chunks_.clear();
-  if (music_ != nullptr) {
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
-  }
+  music_.reset();
   // The device stays open: closing it waits for SDL's audio thread to play out two buffers of
   // silence (50 ms and more), on every reset and at the end of every run. A later start uses it
   // as it is; SDL_Quit or the end of the process closes it.

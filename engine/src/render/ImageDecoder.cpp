@@ -88,10 +88,12 @@ void ImageDecoder::request(const std::string& file) {
   wake_.notify_one();
 }
 
-void ImageDecoder::decodeInto(const std::string& file, std::shared_ptr<Texture>& texture,
-                              std::vector<std::string>& heldLog) {
+ImageDecoder::Result ImageDecoder::decodeInto(const std::string& file, Where where, std::vector<std::string>& heldLog) {
   LogHold hold(heldLog);
-  texture = decode_(file);
+  Result result = decode_(file, where);
+  // Only a worker may put a file off: in take() the file is needed now.
+  if (!result && where == Where::Taker) result.emplace();
+  return result;
 }
 
 void ImageDecoder::work() {
@@ -106,16 +108,16 @@ void ImageDecoder::work() {
     entries_.at(file).state = State::Decoding;
     ++decoding_;
     lock.unlock();
-    std::shared_ptr<Texture> texture;
     std::vector<std::string> heldLog;
-    decodeInto(file, texture, heldLog);
+    Result texture = decodeInto(file, Where::Worker, heldLog);
     lock.lock();
     --decoding_;
-    // clear() may have dropped the entry meanwhile: then the texture goes with this thread.
+    // clear() may have dropped the entry meanwhile: then the texture goes with this thread. A
+    // file put off stays queued for take(), out of the workers' queue.
     if (auto it = entries_.find(file); it != entries_.end() && it->second.state == State::Decoding) {
-      it->second.state = State::Done;
-      it->second.texture = std::move(texture);
-      it->second.heldLog = std::move(heldLog);
+      it->second.state = texture ? State::Done : State::Queued;
+      if (texture) it->second.texture = std::move(*texture);
+      it->second.heldLog = texture ? std::move(heldLog) : std::vector<std::string>{};
     }
     done_.notify_all();
   }
@@ -135,7 +137,7 @@ std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file
     const std::string name = it->first;
     entries_.erase(it);
     lock.unlock();
-    decodeInto(name, texture, heldLog);
+    texture = *decodeInto(name, Where::Taker, heldLog);
   } else {
     done_.wait(lock, [&] {
       it = entries_.find(file);
@@ -185,6 +187,11 @@ void ImageDecoder::dropExcept(const std::function<bool(std::string_view)>& keep)
   std::lock_guard lock(mutex_);
   std::erase_if(queue_, [&](const std::string& file) { return !keep(file); });
   std::erase_if(entries_, [&](const auto& entry) { return !keep(entry.first); });
+}
+
+void ImageDecoder::dropFinished() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.state == State::Done && entry.second.texture; });
 }
 
 void ImageDecoder::clear() {

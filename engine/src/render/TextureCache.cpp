@@ -2,9 +2,36 @@
 
 #include <chrono>
 
+#include "TextureHeader.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
+namespace {
+
+// The bytes the image's pixels will take, from its header; 0 for a file its decode refuses on
+// the header alone (not a PNG, an unreadable header, too large a side), which costs no pixels.
+std::size_t decodedBytes(std::span<const std::uint8_t> bytes) {
+  if (sniffImageType(bytes) != ImageType::Png) return 0;
+  const auto size = readImageSize(bytes, ImageType::Png);
+  if (!size || size->width > kMaxTextureSide || size->height > kMaxTextureSide) return 0;
+  return std::size_t{size->width} * size->height * 4;
+}
+
+// The texture together with its room in the budget: the room is given back when the last
+// holder of the texture lets go (the pointer shares the pair's count).
+std::shared_ptr<Texture> charged(std::shared_ptr<Texture> texture, ImageBudget::Reservation room) {
+  struct Charged {
+    ImageBudget::Reservation room;  // declared first: given back after the pixels are freed
+    std::shared_ptr<Texture> texture;
+  };
+  auto pair = std::make_shared<Charged>(Charged{std::move(room), std::move(texture)});
+  return std::shared_ptr<Texture>(pair, pair->texture.get());
+}
+
+double mebibytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+}  // namespace
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
@@ -16,9 +43,51 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
   return nullptr;
 }
 
+ImageDecoder::Result TextureCache::loadWithinBudget(const std::string& file, ImageDecoder::Where where) {
+  auto bytes = Files::readAsset(file);
+  if (!bytes) {
+    return nullptr;
+  }
+  const std::size_t need = decodedBytes(*bytes);
+  auto room = where == ImageDecoder::Where::Worker
+                  ? budget_.reserveAhead(need)
+                  : budget_.reserveNow(need, [this](std::size_t wanted) { makeRoom(wanted); });
+  if (!room) {
+    if (where == ImageDecoder::Where::Worker) {
+      return std::nullopt;
+    }
+    engine::log("image refused: %s needs %.1f MiB decoded, more than the %.1f MiB left of the %.1f MiB image budget "
+                "(images in use hold the rest)",
+                file.c_str(), mebibytes(need), mebibytes(budget_.free()), mebibytes(budget_.limit()));
+    refused_.insert(file);
+    return nullptr;
+  }
+  auto texture = Texture::fromEncoded(bytes->data(), bytes->size(), file);
+  return texture ? charged(std::move(texture), std::move(*room)) : nullptr;
+}
+
+void TextureCache::makeRoom(std::size_t bytes) {
+  dropHeldByNobody(false);
+  if (budget_.free() >= bytes) {
+    return;
+  }
+  dropHeldByNobody(true);
+  if (decoder_) {
+    decoder_->dropFinished();
+  }
+}
+
+void TextureCache::dropHeldByNobody(bool evenWanted) {
+  std::erase_if(textures_, [&](const auto& entry) {
+    const bool heldElsewhere = entry.second == nullptr || entry.second.use_count() > 1;
+    return !heldElsewhere && (evenWanted || !wanted_.contains(entry.first));
+  });
+}
+
 ImageDecoder& TextureCache::decoder() {
   if (!decoder_) {
-    decoder_ = std::make_unique<ImageDecoder>(&TextureCache::load);
+    decoder_ = std::make_unique<ImageDecoder>(
+        [this](const std::string& file, ImageDecoder::Where where) { return loadWithinBudget(file, where); });
   }
   return *decoder_;
 }
@@ -31,7 +100,7 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
   if (auto prefetched = decoder_ ? decoder_->take(file) : std::nullopt) {
     texture = std::move(*prefetched);
   } else {
-    texture = load(std::string(file));
+    texture = *loadWithinBudget(std::string(file), ImageDecoder::Where::Taker);
   }
   textures_.emplace(std::string(file), texture);
   return texture;
@@ -79,14 +148,12 @@ void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
 }
 
 void TextureCache::dropUnused() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    const bool heldElsewhere = it->second == nullptr || it->second.use_count() > 1;
-    if (!heldElsewhere && !wanted_.contains(it->first)) {
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
+  dropHeldByNobody(false);
+  // A refusal for want of room holds for one screen: the next may have the room.
+  for (const std::string& file : refused_) {
+    textures_.erase(file);
   }
+  refused_.clear();
   if (decoder_) {
     decoder_->dropExcept([this](std::string_view file) { return wanted_.contains(file); });
   }
@@ -97,6 +164,7 @@ void TextureCache::clear() {
   if (decoder_) decoder_->clear();
   textures_.clear();
   wanted_.clear();
+  refused_.clear();
 }
 
 }  // namespace engine

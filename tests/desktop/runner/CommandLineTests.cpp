@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_TRUE(parseOptions({"-h"}).options.help);
   EXPECT_EQ(parseOptions({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
   EXPECT_EQ(parseOptions({"--headless", "--monkey", "1000000"}).options.monkey, 1000000u);
+  EXPECT_EQ(parseOptions({"--image-budget", "256"}).options.imageBudgetMiB, 256u);
   EXPECT_FALSE(parseOptions({}).error);
 }
 
@@ -47,6 +48,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {{"--monkey"}, "--monkey needs a number"},
       {{"--monkey", "many"}, "--monkey needs a whole number from 0 to 18446744073709551615, got \"many\""},
       {{"--monkey", "5", "--script", "s"}, "--monkey plays on its own: it cannot be combined with --demo or --script"},
+      {{"--image-budget"}, "--image-budget needs a whole number of MiB from 1 to 1048576"},
+      {{"--image-budget", "0"}, "--image-budget needs a whole number of MiB from 1 to 1048576, got \"0\""},
+      {{"--image-budget", "1048577"}, "--image-budget needs a whole number of MiB from 1 to 1048576, got \"1048577\""},
   };
   for (const auto& [args, message] : cases) {
     const auto parsed = parseOptions(args);
@@ -58,7 +62,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 TEST(CommandLine, HelpNamesEveryFlag) {
   const std::string help = desktop::helpText("quillaby");
   for (const char* flag : {"--help", "--assets DIR", "--data DIR", "--seed N", "--headless", "--script FILE", "--demo",
-                           "--shots DIR", "--monkey EVENTS"}) {
+                           "--shots DIR", "--monkey EVENTS", "--image-budget MIB"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

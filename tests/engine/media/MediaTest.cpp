@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.hpp"
 #include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
+#include "support/Sounds.hpp"
 
 using namespace engine;
 
@@ -104,19 +105,7 @@ TEST_F(Audio, EveryCallIsReportedAndAMissingSoundIsLoggedOnceAndSkipped) {
 }
 
 TEST_F(Audio, AWavEffectPlaysAndGetsAnId) {
-  // One second of a quiet square wave, written as a plain WAV file.
-  const std::uint32_t rate = 22050, samples = rate;
-  std::ofstream out(assets.path() / "tone.wav", std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + samples * 2);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 2000 : static_cast<std::uint16_t>(-2000));
-  out.close();
+  testsupport::writeToneWav(assets.path() / "tone.wav");
   EXPECT_NE(audio().playEffect("tone.wav"), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
@@ -88,6 +89,87 @@ TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {
   const auto again = cache().get("loose.png");
   ASSERT_NE(again, nullptr) << "a dropped image loads again when asked";
   EXPECT_EQ(again->width(), 8);
+}
+
+// ---- The decoded images' budget: 4 MiB here, and images of 1 MiB (512 x 512) --------------
+
+class ImageBudgeting : public Prefetching {
+ protected:
+  static constexpr std::size_t kMiB = std::size_t{1} << 20;
+  ImageBudgeting() { cache().setImageBudget(4 * kMiB); }
+  ~ImageBudgeting() override { cache().setImageBudget(ImageBudget::kDefaultBytes); }
+
+  void squares(std::initializer_list<const char*> files) {
+    for (const char* f : files) image(f, 512, 512);
+  }
+  Sprite* show(const char* file) { return layer->addChild(Sprite::create(file)); }
+  std::size_t used() { return cache().imageBudget().used(); }
+};
+
+TEST_F(ImageBudgeting, AnImageThatDoesNotFitLetsGoOfWhatNoScreenHoldsAskedForAheadLast) {
+  squares({"held.png", "held2.png", "loose.png", "ahead.png", "next.png", "next2.png"});
+  show("held.png");
+  show("held2.png");
+  cache().get("loose.png");  // only the cache holds these two
+  cache().prefetch("ahead.png");
+  cache().get("ahead.png");
+  EXPECT_EQ(used(), 4 * kMiB);
+
+  ASSERT_NE(show("next.png")->texture(), nullptr);
+  EXPECT_FALSE(cache().contains("loose.png"));
+  EXPECT_TRUE(cache().contains("ahead.png")) << "asked for ahead: goes only when there is no other room";
+  ASSERT_NE(show("next2.png")->texture(), nullptr);
+  EXPECT_FALSE(cache().contains("ahead.png"));
+  for (const char* f : {"held.png", "held2.png", "next.png", "next2.png"}) EXPECT_TRUE(cache().contains(f)) << f;
+  EXPECT_EQ(used(), 4 * kMiB);
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ImageBudgeting, AnImageThatCannotFitIsRefusedWithOneLogLineAndDrawsNothing) {
+  squares({"a.png", "b.png"});
+  image("big.png", 1024, 768);  // 3 MiB
+  show("a.png");
+  show("b.png");
+  auto* big = show("big.png");
+  show("big.png");  // asked again on the same screen: refused without another line
+  EXPECT_EQ(big->texture(), nullptr);
+  EXPECT_EQ(big->contentSize(), (Size{0, 0}));
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("image refused: big.png needs 3.0 MiB"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("4.0 MiB image budget"), std::string::npos) << lines[0];
+  EXPECT_TRUE(cache().contains("a.png") && cache().contains("b.png")) << "what the screen shows stays";
+  EXPECT_EQ(used(), 2 * kMiB);
+  Renderer::headless(96, 128)->draw(director());
+
+  // The next screen, once the old one has gone, has the room.
+  director().replaceScene(Scene::create());
+  driver.frame();
+  ASSERT_NE(cache().get("big.png"), nullptr);
+  EXPECT_EQ(logLines().size(), 1u);
+}
+
+TEST_F(ImageBudgeting, TheCountFollowsImagesDroppedAndLoadedAgain) {
+  squares({"kept.png", "b.png"});
+  image("half.png", 512, 256);
+  show("kept.png");
+  for (int round = 0; round < 3; ++round) {
+    // Decoded on the spot, then ahead of need: each image is counted once either way.
+    if (round == 1) cache().prefetch(std::vector<std::string>{"b.png", "half.png"});
+    const auto b = cache().get("b.png");
+    const auto half = cache().get("half.png");
+    ASSERT_TRUE(b && half);
+    EXPECT_EQ(used(), 2 * kMiB + kMiB / 2) << round;
+    cache().dropUnused();
+    EXPECT_EQ(used(), 2 * kMiB + kMiB / 2) << "still held here: " << round;
+  }
+  cache().dropUnused();
+  EXPECT_EQ(used(), kMiB);
+  cache().clear();
+  EXPECT_EQ(used(), kMiB) << "the screen still holds its image";
+  layer->removeAllChildren();
+  driver.frame();
+  EXPECT_EQ(used(), 0u);
 }
 
 }  // namespace

@@ -2,21 +2,25 @@
 // with its own volume (0 to 1, passed to the mixer exactly: 0 is silent). The device is opened on
 // first use and kept for the process; where none can be opened the calls still take effect on the recorded state and reach
 // the observer, and nothing is played. A file that is missing or cannot be decoded is logged once
-// and skipped.
+// and skipped. Sound files are read as every asset is (Files::readAsset: regular files of bounded
+// size only, so a FIFO or a device under a sound's name cannot stall or flood the game) and
+// decoded from memory after their header checks (SoundFile.hpp).
+//
+// Ownership: the engine owns the loaded effects and the music with the bytes it streams from.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace engine {
 
 class AudioEngine {
  public:
-  AudioEngine() = default;
+  AudioEngine();
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
@@ -46,6 +50,7 @@ class AudioEngine {
 
  private:
   enum class Device { Unopened, Open, Unavailable };
+  struct LoadedMusic;
   bool ensureDevice();
   Mix_Chunk* chunkFor(std::string_view file);
 
@@ -53,7 +58,7 @@ class AudioEngine {
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;
   bool musicStarted_ = false;
-  _Mix_Music* music_ = nullptr;
+  std::unique_ptr<LoadedMusic> music_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for files that failed
   unsigned nextId_ = 1;
 };

@@ -31,8 +31,13 @@ class Texture;
 
 class ImageDecoder {
  public:
-  // Makes the texture of one file (null on failure); called on the workers and on the spot.
-  using Decode = std::function<std::shared_ptr<Texture>(const std::string& file)>;
+  // Where a decode runs: on a worker, ahead of need, or in take(), for a file needed now.
+  enum class Where { Worker, Taker };
+  // The texture of one file (null on failure), or nothing when a worker puts the file off (no
+  // room for it now): it then waits, undecoded, for take() to decode it on the spot. A decode in
+  // take() always gives the texture or null.
+  using Result = std::optional<std::shared_ptr<Texture>>;
+  using Decode = std::function<Result(const std::string& file, Where where)>;
 
   // Workers start on the first request, which first settles SDL's lazily made shared state on
   // the requesting thread (the main thread, in the game). By default one fewer than the
@@ -64,6 +69,9 @@ class ImageDecoder {
   // Drops the files queued or decoded and not yet taken for which `keep` says no; one under way
   // is dropped when it finishes.
   void dropExcept(const std::function<bool(std::string_view)>& keep);
+  // Drops the textures decoded and not yet taken (their files are decoded again if taken); the
+  // queue and the decodes under way stay.
+  void dropFinished();
 
  private:
   enum class State { Queued, Decoding, Done };
@@ -79,7 +87,7 @@ class ImageDecoder {
 
   void work();
   // Runs the decode with the log held back into the entry's lines.
-  void decodeInto(const std::string& file, std::shared_ptr<Texture>& texture, std::vector<std::string>& heldLog);
+  Result decodeInto(const std::string& file, Where where, std::vector<std::string>& heldLog);
 
   Decode decode_;
   unsigned workerCount_;

@@ -9,6 +9,14 @@
 //
 // dropUnused() lets go of what no live screen holds and nobody asked ahead for since the last
 // drop: the director calls it when a scene has gone. Failures stay remembered, so each is logged once.
+//
+// Decoded images share one budget (ImageBudget: 1 GiB by default, 4 bytes a pixel, counted from
+// the decode until the last holder lets the image go). An image that does not fit first makes
+// room: the images no one but the cache holds and no one asked ahead for go, then the rest that
+// no one holds (those asked ahead for, and decodes not yet taken). One that still does not fit is
+// refused, with one log line, and its sprite draws nothing; the refusal holds until the next
+// change of screen. A decode ahead of need never makes room: it is put off until the image is
+// needed.
 #pragma once
 
 #include <memory>
@@ -19,6 +27,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/render/ImageBudget.hpp"
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -46,10 +55,15 @@ class TextureCache {
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched
   // since the last drop.
   void dropUnused();
+  // Drops every image; the budget's limit stays.
   void clear();
 
+  // The limit of the decoded images' budget, in bytes; a setting, kept across clear().
+  void setImageBudget(std::size_t bytes) { budget_.setLimit(bytes); }
+  const ImageBudget& imageBudget() const { return budget_; }
+
   // The checked load every image goes through: read, header checks, decode. Null on failure,
-  // with its log line.
+  // with its log line. This one counts against no budget; the cache's own loads do.
   static std::shared_ptr<Texture> load(const std::string& file);
 
  private:
@@ -58,11 +72,19 @@ class TextureCache {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   ImageDecoder& decoder();
+  // The checked load within the budget; a worker's is put off (nothing) when there is no room.
+  ImageDecoder::Result loadWithinBudget(const std::string& file, ImageDecoder::Where where);
+  void makeRoom(std::size_t bytes);
+  // Drops the images only the cache holds; those asked ahead for too when `evenWanted`.
+  void dropHeldByNobody(bool evenWanted);
 
   // Null entries remember files that failed, so each failure is logged once.
   std::unordered_map<std::string, std::shared_ptr<Texture>, Hash, std::equal_to<>> textures_;
   std::unordered_set<std::string, Hash, std::equal_to<>> wanted_;  // prefetched since the last drop
-  std::unique_ptr<ImageDecoder> decoder_;  // made on the first prefetch
+  std::unordered_set<std::string, Hash, std::equal_to<>> refused_;  // no room, since the last drop
+  ImageBudget budget_;
+  // Made on the first prefetch; declared last, so that its workers end before what they use.
+  std::unique_ptr<ImageDecoder> decoder_;
 };
 
 }  // namespace engine
