@@ -21,6 +21,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/render/PngWriter.hpp"
 
 namespace desktop {
 namespace {
@@ -129,8 +130,10 @@ std::string displayProblem() {
   return {};
 }
 
-int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
-               std::ostream& out, std::ostream& err) {
+namespace {
+
+int play(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
+         std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
   logTo(err, name);
   const std::vector<std::string_view> words(args.begin(), args.end());
@@ -171,6 +174,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
+  if (dataWritable) engine::removeAbandonedPngTemporaries(data);
 
   if (o.monkey) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -223,6 +227,21 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   }
   if (demo) {
     out << "demo: screenshots in " << shots.string() << "\n";
+  }
+  return code;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
+               std::ostream& out, std::ostream& err) {
+  const int code = play(args, app, defaults, out, err);
+  // A trace that never reached its reader (a full disk, a closed pipe) is no successful run.
+  out.flush();
+  if (!out) {
+    err << defaults.programName << ": the output could not be written (standard output refused it); it is lost\n"
+        << std::flush;
+    return code == 0 ? 1 : code;
   }
   return code;
 }
