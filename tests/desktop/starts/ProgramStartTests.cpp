@@ -39,6 +39,8 @@ class ProgramStart : public ::testing::Test {
   // standard error must be one of its own.
   Start start(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), QUILLABY_BINARY);
+    // A start without --data writes into a home of the test's own, not the player's.
+    env.insert(env.begin(), {"HOME=" + (temp.path() / "home").string(), "XDG_DATA_HOME"});
     env.push_back("SDL_AUDIODRIVER=dummy");
     const fs::path out = temp.path() / "out.txt";
     const fs::path err = temp.path() / "err.txt";
@@ -248,9 +250,10 @@ TEST_F(ProgramStart, AMonkeyStoppedBySigintOrSigtermPrintsItsSummary) {
          "100000000"},
         {"SDL_AUDIODRIVER=dummy"}, "/dev/fd/" + std::to_string(fds[1]), temp.path() / "err.txt", fds[1]);
     ::close(fds[1]);
-    const std::string ready = readLines(fds[0], "monkey: playing");
-    ASSERT_NE(ready.find("monkey: playing 100000000 events (seed 1)\n"), std::string::npos) << ready;
-    ::kill(pid, signal);
+    const std::string start = readLines(fds[0], "monkey: playing");
+    const bool ready = start.find("monkey: playing 100000000 events (seed 1)\n") != std::string::npos;
+    EXPECT_TRUE(ready) << start;
+    ::kill(pid, ready ? signal : SIGKILL);  // a monkey that never said it was ready is not left playing
     const std::string rest = readLines(fds[0], "");
     ::close(fds[0]);
     const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
