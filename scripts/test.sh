@@ -59,17 +59,8 @@ check() {
 suite default
 suite sanitize
 
-# ---- monkey: the sanitizer build's game played at random, several seeds ---------------------
-# 4 seeds x 25,000 events (about 10 s each on the sanitizer build); a violation prints the seed
-# and the event to replay it with and fails the run. MONKEY_EVENTS, MONKEY_SEEDS override.
-monkey_events=${MONKEY_EVENTS:-25000}
-for seed in ${MONKEY_SEEDS:-1 2 3 4}; do
-  check "monkey: sanitize, seed ${seed}, ${monkey_events} events" \
-    env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build/sanitize/desktop/quillaby --headless --monkey "$monkey_events" --seed "$seed"
-done
-# ---- end of monkey ------------------------------------------------------------------------------
+# The monkey: the sanitizer build's game played at random, several seeds (scripts/monkey.sh).
+check "monkey: sanitize" scripts/monkey.sh build/sanitize/desktop/quillaby
 
 check "fuzz: bounded run" scripts/fuzz.sh
 

@@ -442,10 +442,13 @@ std::string describeMonkeyReport(const MonkeyReport& r, const MonkeyOptions& opt
 
 int playMonkey(engine::Application& app, const MonkeyOptions& options, std::ostream& out) {
   const StopOnSignals signals;
+  // From this line on, SIGINT and SIGTERM end the run with its summary.
+  out << "monkey: playing " << options.events << " events (seed " << options.seed << ")" << std::endl;
   const MonkeyReport report = runMonkey(app, options);
   if (const int signal = StopOnSignals::caught()) {
     out << "monkey: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << " after " << report.events
-        << " events\n";
+        << " events\n"
+        << describeMonkeyReport(report, options) << "\n";
     return StopOnSignals::exitCode(signal);
   }
   out << describeMonkeyReport(report, options) << "\n";

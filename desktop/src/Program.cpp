@@ -25,6 +25,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/TerminalText.hpp"
+#include "engine/render/PngWriter.hpp"
 
 namespace desktop {
 namespace {
@@ -147,8 +148,10 @@ std::string displayProblem() {
   return {};
 }
 
-int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
-               std::ostream& out, std::ostream& err) {
+namespace {
+
+int play(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
+         std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
   logTo(err, name);
   engine::routeLibraryLogs();
@@ -190,6 +193,7 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
+  if (dataWritable) engine::removeAbandonedPngTemporaries(data);
   if (o.imageBudgetMiB) {
     engine::Director::instance().textureCache().setImageBudget(static_cast<std::size_t>(*o.imageBudgetMiB) << 20);
   }
@@ -252,6 +256,21 @@ int runProgram(const std::vector<std::string>& args, engine::Application& app, c
     err << name << ": the demo tour stopped early (exit code " << code << "); --headless --demo shows its trace\n";
   } else if (demo && !quiet) {
     out << "demo: screenshots in " << shots.string() << "\n";
+  }
+  return code;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
+               std::ostream& out, std::ostream& err) {
+  const int code = play(args, app, defaults, out, err);
+  // A trace that never reached its reader (a full disk, a closed pipe) is no successful run.
+  out.flush();
+  if (!out) {
+    err << defaults.programName << ": the output could not be written (standard output refused it); it is lost\n"
+        << std::flush;
+    return code == 0 ? 1 : code;
   }
   return code;
 }

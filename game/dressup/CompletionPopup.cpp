@@ -62,7 +62,9 @@ void Dressup_playarea::complete_popup(float) {
     show_controls(true);
     picture = target->texture();
   }
-  photo_saver.save(picture, engine::Files::writableFolder() / kPhotoFile);
+  if (auto file = engine::Files::writablePath(kPhotoFile)) {
+    photo_saver.save(picture, std::move(*file));
+  }
   if (photo_saver.busy()) {
     setWantsUpdate(true);
   }

@@ -1,7 +1,7 @@
-// Writes the dress-up photo to its file without stalling the frame: the PNG is encoded and
-// written on a thread of its own, into a temporary file beside the target that is flushed to the
-// disk and then renamed over it, so "Image_Save.png" is at every moment either the previous photo
-// or the new one, whole. A write that fails (a folder that refuses files, a full disk, a failed
+// Writes the dress-up photo to its file without stalling the frame: the engine's atomic PNG
+// writer runs on a thread of its own (a temporary file beside the target, flushed to the disk and
+// renamed over it), so "Image_Save.png" is at every moment either the previous photo or the new
+// one, whole. A write that fails (a folder that refuses files, a full disk, a failed
 // encode) leaves the previous file as it was and is reported in one log line, written on the main
 // thread when the write is collected.
 //

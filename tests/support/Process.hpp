@@ -37,8 +37,8 @@ inline std::string readAll(const std::filesystem::path& file) {
 }
 
 // Starts a program. `env` holds "NAME=value" to set and "NAME" to unset. Its standard output
-// goes to `output`, its standard error to `errors` (empty: to `output` as well); the file
-// descriptor `keepFd` stays open in the child.
+// goes to `output` (empty: the child starts with its standard output closed), its standard error
+// to `errors` (empty: to `output` as well); the file descriptor `keepFd` stays open in the child.
 inline pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                    const std::filesystem::path& output, const std::filesystem::path& errors = {}, int keepFd = -1) {
   const pid_t pid = ::fork();
@@ -51,10 +51,11 @@ inline pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::
         ::setenv(assignment.substr(0, eq).c_str(), assignment.substr(eq + 1).c_str(), 1);
       }
     }
-    FILE* out = std::fopen(output.c_str(), "w");
+    FILE* out = output.empty() ? nullptr : std::fopen(output.c_str(), "w");
     FILE* err = errors.empty() ? out : std::fopen(errors.c_str(), "w");
     if (out != nullptr) ::dup2(fileno(out), 1);
     if (err != nullptr) ::dup2(fileno(err), 2);
+    if (output.empty()) ::close(1);
     for (int fd = 3; fd < 256; ++fd) {
       if (fd != keepFd) ::close(fd);
     }

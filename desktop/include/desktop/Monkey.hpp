@@ -81,8 +81,9 @@ MonkeyReport runMonkey(engine::Application& app, const MonkeyOptions& options);
 // The summary line ("monkey: ...") or, after a violation, the line naming it and how to replay it.
 std::string describeMonkeyReport(const MonkeyReport& report, const MonkeyOptions& options);
 
-// The program's monkey: runs, prints the report, returns the exit code (0, or 1 on a violation;
-// 130 or 143 when stopped by SIGINT or SIGTERM).
+// The program's monkey: prints "monkey: playing N events (seed S)" once SIGINT and SIGTERM are
+// caught, runs, prints the report, returns the exit code (0, or 1 on a violation; 130 or 143 when
+// stopped by SIGINT or SIGTERM, after a line saying so and the report of the events played).
 int playMonkey(engine::Application& app, const MonkeyOptions& options, std::ostream& out);
 
 // The resident memory of the process now, in KiB (0 where it cannot be read).

@@ -22,7 +22,8 @@ struct ProgramDefaults {
 
 // Returns the process's exit code. Output (event lines, help) goes to `out`, messages to `err`,
 // each line after the program's name and ": ". From the call on, the game's log goes to `err`
-// the same way (so `err` must outlive the process's logging).
+// the same way (so `err` must outlive the process's logging). Output that could not be written
+// makes the exit code 1 (when it would have been 0), with one line on `err`.
 int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
                std::ostream& out, std::ostream& err);
 

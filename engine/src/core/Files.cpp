@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -19,8 +20,10 @@ std::filesystem::path& assetRootStorage() {
   return root;
 }
 
+// None until the program names one: a run that never does (a test, a tool) must not scatter
+// the player's files into whatever folder it was started in.
 std::filesystem::path& writableStorage() {
-  static std::filesystem::path folder = ".";
+  static std::filesystem::path folder;
   return folder;
 }
 
@@ -31,6 +34,22 @@ const std::filesystem::path& Files::assetRoot() { return assetRootStorage(); }
 
 void Files::setWritableFolder(std::filesystem::path folder) { writableStorage() = std::move(folder); }
 const std::filesystem::path& Files::writableFolder() { return writableStorage(); }
+
+std::optional<std::filesystem::path> Files::writablePath(std::string_view name) {
+  if (!isSafeRelativeName(name)) {
+    engine::log("file name refused (must be a plain name inside the writable folder): \"%.*s\"",
+                static_cast<int>(name.size()), name.data());
+    return std::nullopt;
+  }
+  if (writableStorage().empty()) {
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) {
+      engine::log("no writable folder was set: nothing is saved in this run");
+    }
+    return std::nullopt;
+  }
+  return writableStorage() / std::filesystem::path(std::string(name));
+}
 
 bool Files::isSafeRelativeName(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos) {

@@ -163,7 +163,8 @@ bool RenderTarget::saveToFile(std::string_view fileName) const {
                 fileName.data());
     return false;
   }
-  return saveToPath(Files::writableFolder() / std::string(fileName));
+  const auto path = Files::writablePath(fileName);
+  return path && saveToPath(*path);
 }
 
 bool RenderTarget::saveToPath(const std::filesystem::path& path) const {

@@ -15,18 +15,24 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
+// The photos its camera taps take go into a folder of the test's own.
 desktop::MonkeyReport playGame(std::uint64_t events, std::uint64_t seed) {
+  const testsupport::TempFolder data;
   engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+  engine::Files::setWritableFolder(data.path());
   resetGlobalState();
   GameApplication app;
   desktop::MonkeyOptions options;
   options.events = events;
   options.seed = seed;
   options.eventsPerRun = 1500;
-  return desktop::runMonkey(app, options);
+  const auto report = desktop::runMonkey(app, options);
+  engine::Files::setWritableFolder({});
+  return report;
 }
 
 TEST(MonkeyOnTheGame, ReachesEveryScreenOfTheFlowWithoutAViolation) {

@@ -1,10 +1,16 @@
 // Starts of the real `quillaby` binary that cannot go as asked: a wrong asset folder stops with
 // exit code 1, a script that cannot be read with 2, a display that cannot be opened and a data
-// folder that takes no files are named and the game plays on. Whatever it says on standard error
-// is one line per message, each beginning with "quillaby: ".
+// folder that takes no files are named and the game plays on; output that cannot be written is
+// exit code 1; the unfinished saves of ended programs go at the start; a monkey stopped by a
+// signal still prints its summary. Whatever it says on standard error is one line per message,
+// each beginning with "quillaby: ".
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +39,8 @@ class ProgramStart : public ::testing::Test {
   // standard error must be one of its own.
   Start start(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), QUILLABY_BINARY);
+    // A start without --data writes into a home of the test's own, not the player's.
+    env.insert(env.begin(), {"HOME=" + (temp.path() / "home").string(), "XDG_DATA_HOME"});
     env.push_back("SDL_AUDIODRIVER=dummy");
     const fs::path out = temp.path() / "out.txt";
     const fs::path err = temp.path() / "err.txt";
@@ -190,6 +198,102 @@ TEST_F(ProgramStart, ReportsAnExistingReadOnlyDataFolderAsRefusingFiles) {
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(s.errors, Lines{"quillaby: the data folder " + data.string() +
                             " does not accept files (Permission denied); nothing will be saved"});
+}
+
+// ---- Output that cannot be written --------------------------------------------------------------
+
+TEST_F(ProgramStart, OutputThatCannotBeWrittenIsExitOneWithOneLine) {
+  const std::vector<std::string> runs[] = {
+      {"--headless", "--script", quit.string()},
+      {"--monkey", "20"},
+  };
+  for (const auto& run : runs) {
+    for (const fs::path& output : {fs::path("/dev/full"), fs::path()}) {  // empty: standard output closed
+      std::vector<std::string> args = {QUILLABY_BINARY, "--assets", QUILLABY_ASSET_DIR, "--data",
+                                       (temp.path() / "data").string()};
+      args.insert(args.end(), run.begin(), run.end());
+      const fs::path err = temp.path() / "err.txt";
+      const int code = testsupport::waitFor(testsupport::spawn(args, {"SDL_AUDIODRIVER=dummy"}, output, err),
+                                            std::chrono::seconds(60));
+      const std::string why = run[0] + (output.empty() ? " with standard output closed" : " into /dev/full");
+      EXPECT_EQ(code, 1) << why;
+      EXPECT_EQ(testsupport::readAll(err),
+                "quillaby: the output could not be written (standard output refused it); it is lost\n")
+          << why;
+    }
+  }
+}
+
+// ---- Unfinished saves ------------------------------------------------------------------------
+
+// A pid that no process has: a child that has ended and been waited for.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(ProgramStart, RemovesTheUnfinishedSavesOfEndedProgramsOnly) {
+  const fs::path data = temp.path() / "data";
+  fs::create_directory(data);
+  const std::string ended = ".Image_Save.png.writing-" + std::to_string(endedProcess()) + "-0";
+  const std::string running = ".Image_Save.png.writing-" + std::to_string(::getpid()) + "-3";  // this test's
+  const std::vector<std::string> kept = {"Image_Save.png", running, ".Image_Save.png.writing-x-1",
+                                         "Image_Save.png.writing-1-1"};
+  for (const auto& name : kept) std::ofstream(data / name) << "x";
+  std::ofstream(data / ended) << "half a photo";
+  const Start s = headless({});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.errors, Lines{"quillaby: removed the unfinished save " + (data / ended).string() +
+                            ": its program was stopped while writing it"});
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(data)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+}
+
+// ---- A monkey stopped by a signal --------------------------------------------------------------
+
+// The lines a child writes into the pipe, up to and including the first that begins with
+// `until` (empty: up to the end); empty when nothing comes within the time.
+std::string readLines(int fd, const std::string& until) {
+  std::string text;
+  pollfd p{fd, POLLIN, 0};
+  char c = 0;
+  while (::poll(&p, 1, 60000) > 0 && ::read(fd, &c, 1) == 1) {
+    text += c;
+    if (c != '\n' || until.empty()) continue;
+    const std::size_t start = text.rfind('\n', text.size() - 2);
+    if (text.compare(start == std::string::npos ? 0 : start + 1, until.size(), until) == 0) break;
+  }
+  return text;
+}
+
+TEST_F(ProgramStart, AMonkeyStoppedBySigintOrSigtermPrintsItsSummary) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = testsupport::spawn(
+        {QUILLABY_BINARY, "--assets", QUILLABY_ASSET_DIR, "--data", (temp.path() / "data").string(), "--monkey",
+         "100000000"},
+        {"SDL_AUDIODRIVER=dummy"}, "/dev/fd/" + std::to_string(fds[1]), temp.path() / "err.txt", fds[1]);
+    ::close(fds[1]);
+    const std::string start = readLines(fds[0], "monkey: playing");
+    const bool ready = start.find("monkey: playing 100000000 events (seed 1)\n") != std::string::npos;
+    EXPECT_TRUE(ready) << start;
+    ::kill(pid, ready ? signal : SIGKILL);  // a monkey that never said it was ready is not left playing
+    const std::string rest = readLines(fds[0], "");
+    ::close(fds[0]);
+    const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    EXPECT_EQ(testsupport::waitFor(pid, std::chrono::seconds(60)), 128 + signal) << name;
+    EXPECT_EQ(rest.rfind("monkey: stopped by " + name + " after ", 0), 0u) << rest;
+    EXPECT_NE(rest.find("\nmonkey: "), std::string::npos) << rest;
+    EXPECT_NE(rest.find(" runs, "), std::string::npos) << rest;
+    EXPECT_NE(rest.find("; no violation\n"), std::string::npos) << rest;
+  }
 }
 
 }  // namespace

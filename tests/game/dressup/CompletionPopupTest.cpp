@@ -14,6 +14,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Menu.hpp"
 #include "panels/Setting_Playarea.hpp"
+#include "support/TempFolder.hpp"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -263,6 +264,24 @@ TEST_F(CompletionPopup, AFailedWriteKeepsThePreviousPhotoWholeLogsOnceAndStillSh
   EXPECT_TRUE(bytesOf(photoFile()) == previous);
   EXPECT_EQ(driver.count("log: photo could not be saved: " + photoFile().string() + " (File too large)"), 1u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1) << "no temporary file left";
+  ASSERT_NE(s->photo, nullptr);
+  EXPECT_NE(s->photo->texture(), nullptr);
+}
+
+TEST_F(CompletionPopup, WithoutAWritableFolderNoPhotoIsWrittenAnywhereAndOneLineSaysSo) {
+  engine::Files::setWritableFolder({});
+  // Where the run was started: a photo without a folder would land here.
+  const testsupport::TempFolder started;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(started.path());
+  takePhoto();
+  closePopup();
+  takePhoto();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(driver.count("log: no writable folder was set: nothing is saved in this run"), 1u);
+  EXPECT_TRUE(driver.lines("log: photo").empty());
+  EXPECT_TRUE(std::filesystem::is_empty(started.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(data.path()));
   ASSERT_NE(s->photo, nullptr);
   EXPECT_NE(s->photo->texture(), nullptr);
 }

@@ -1,6 +1,7 @@
 // Where the game's files live: the read-only asset folder it loads images, sounds and particle
 // files from, and the app's writable folder. Asset names are relative names inside the asset
-// folder; anything that would reach outside it (absolute paths, "..") is refused.
+// folder; anything that would reach outside it (absolute paths, "..") is refused. There is no
+// writable folder until one is set: until then nothing is written.
 //
 // Reading never throws and never blocks: only regular files of at most a given size are read
 // (a folder, a FIFO, a device or an oversized file under an asset's name is refused before any
@@ -26,7 +27,11 @@ class Files {
   static const std::filesystem::path& assetRoot();
 
   static void setWritableFolder(std::filesystem::path folder);
+  // Empty while none was set.
   static const std::filesystem::path& writableFolder();
+  // Where the file of that name goes in the writable folder, or nothing when the name is unsafe
+  // (one log line each time) or no writable folder was set (one log line in the run).
+  static std::optional<std::filesystem::path> writablePath(std::string_view name);
 
   // The path of an asset, or nothing (with a log line) when the name is empty or unsafe.
   static std::optional<std::filesystem::path> resolveAsset(std::string_view name);

@@ -52,7 +52,8 @@ class RenderTarget {
 
   // Saves the last picture, upright, as a PNG with alpha under Files::writableFolder(),
   // replacing an earlier file atomically: an unwritable folder or a failed write leaves the
-  // earlier file as it was. False, with one log line, on failure.
+  // earlier file as it was. False, with one log line, on failure; false without a file when no
+  // writable folder was set.
   bool saveToFile(std::string_view fileName) const;
   // The same into any path.
   bool saveToPath(const std::filesystem::path& path) const;
