@@ -1,6 +1,7 @@
 #include "dressup/PhotoSaver.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/SdlThreads.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -27,6 +28,7 @@ void PhotoSaver::start(Photo photo) {
   // The picture is stored upside down; the writer turns it upright as it encodes.
   worker_ = std::thread([this, surface = writing_.picture->surface()] {
     failure_ = engine::writePngFile(surface, writing_.target, engine::PngRows::BottomUp);
+    engine::endSdlOnThisThread();  // a failed encode leaves SDL's error text in this thread's storage
     done_ = true;
   });
 }
