@@ -1,10 +1,11 @@
 // The particles of one system, field by field: each field is one array of floats, so a step or
-// a draw reads only the fields it needs, in runs of kBlock that compile to vector operations.
+// a draw reads only the fields it needs, and the compiler steps several particles at a time.
 // Particle i is entry i of every array; the first `live` entries are alive.
 //
 // Ownership: a pool owns its arrays (one allocation of capacity() floats per field, made at
-// construction). Entries from the live count up to the next whole block hold stale values the
-// kernels step along with the live ones, so the kernels run whole blocks only.
+// construction; capacity() is the particles asked for, rounded up to a whole block of kBlock).
+// Entries from the live count up to the next whole block hold stale values the steps work on
+// along with the live ones, so no step needs a scalar tail.
 // Units: the system's own (design points, seconds, degrees; colours in 0..1).
 #pragma once
 

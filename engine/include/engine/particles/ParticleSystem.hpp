@@ -19,7 +19,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/particles/ParticleDefinition.hpp"
 #include "engine/scene/Node.hpp"
