@@ -109,7 +109,8 @@ void ParticleSystem::finishIfDone() {
 }
 
 void ParticleSystem::update(double dt) {
-  if (!(dt > 0.0) || !std::isfinite(dt)) return;
+  // A finished system holds no pool: stepping it does nothing.
+  if (!(dt > 0.0) || !std::isfinite(dt) || !pool_) return;
   const ParticleDefinition& d = *definition_;
   if (active_) {
     const double interval = 1.0 / static_cast<double>(d.emissionRate());

@@ -66,6 +66,8 @@ TEST_F(ParticleBursts, AFinishedBurstDrawsAndStepsNothing) {
   EXPECT_EQ(burst->poolBytes(), 0u);
   EXPECT_EQ(burst->parent(), layer);  // it stays where the game put it
   EXPECT_EQ(drawn().quadCount(), 0u);
+  burst->update(1.0 / 60.0);  // stepped by hand all the same: nothing to step
+  EXPECT_TRUE(burst->isFinished());
 }
 
 TEST_F(ParticleBursts, ABurstAskedToLeaveWhenFinishedLeavesInThatFrameAfterItsCallback) {
