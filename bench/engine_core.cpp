@@ -1,5 +1,6 @@
 // The engine core's hot paths: a frame of running actions, building and tearing down a screen,
-// dispatching one touch, and a frame that adds one child to a crowded parent.
+// dispatching one touch, a frame that adds one child to a crowded parent, and the 19 random
+// numbers a particle's birth draws in unseeded play.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Layer.hpp"
@@ -124,5 +126,17 @@ BENCHMARK(BM_FrameAddingOneChildToACrowdedParent)
     ->Arg(18000)
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+void BM_NineteenUnseededRandomNumbers(benchmark::State& state) {
+  seedRandom(std::nullopt);
+  for (auto _ : state) {
+    for (int i = 0; i < 19; ++i) benchmark::DoNotOptimize(randomMinus1To1());
+  }
+}
+BENCHMARK(BM_NineteenUnseededRandomNumbers);
 
 }  // namespace

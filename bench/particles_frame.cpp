@@ -1,13 +1,17 @@
 // Particle systems in a frame: (a) one frame of update (actions, timers, particles) plus building
 // the draw list, and (b) headless frames per second without drawing, for a screen of 150 sprites
 // (a third rotating or fading) and 10 live particle systems of 200 particles each. The
-// particles-only variants show the particle share of both.
+// particles-only variants show the particle share of both; (c) one frame of (a) against a lean
+// loop doing the same work (LeanParticles.hpp), the two in turn in one process, the ratio
+// reported as a counter.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 
+#include "LeanParticles.hpp"
 #include "ScratchFolder.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
@@ -127,6 +131,35 @@ BENCHMARK(BM_FrameAndDrawList_150Sprites_10Systems)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_FrameAndDrawList_10SystemsOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame_150Sprites_10Systems)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame_10SystemsOnly)->Unit(benchmark::kMicrosecond);
+
+// (c) Frame by frame, ours then the lean loop's, each timed on its own: the ratio of the sums
+// holds when the machine's speed drifts, as both see the same drift.
+void BM_FrameAgainstLeanLoop(benchmark::State& state) {
+  const auto sprites = static_cast<int>(state.range(0));
+  Screen screen(sprites);
+  LeanParticles lean(sprites);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    screen.driver.frame();
+    screen.list.clear();
+    screen.scene->visit(screen.list, Affine::identity(), 255.0f);
+    benchmark::DoNotOptimize(screen.list.quadCount());
+    const auto middle = Clock::now();
+    lean.frame(1.0f / 60.0f);
+    benchmark::DoNotOptimize(lean.quadCount());
+    theirs += Clock::now() - middle;
+    ours += middle - start;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+  state.counters["lean_us"] = std::chrono::duration<double, std::micro>(theirs).count() / n;
+  state.counters["ours_per_lean"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(theirs);
+  state.counters["quads"] = static_cast<double>(screen.list.quadCount());
+  state.counters["lean_quads"] = static_cast<double>(lean.quadCount());
+}
+BENCHMARK(BM_FrameAgainstLeanLoop)->ArgName("sprites")->Arg(150)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // through runHeadless as one figure of wall time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ostream>
 #include <streambuf>
 
@@ -124,7 +125,8 @@ void BM_RunnerFrame_150SpritesAndParticleSystems(benchmark::State& state) {
 BENCHMARK(BM_RunnerFrame_150SpritesAndParticleSystems)->Arg(10)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The demo tour end to end, printing into nothing and taking no pictures: the runner's own cost
-// for 43.5 s of play (2,610 frames), launch and screen changes included.
+// for the tour's play (to its last command, the quit: 163.5 s), launch and screen changes
+// included.
 void BM_DemoTourHeadless(benchmark::State& state) {
   struct NullBuffer : std::streambuf {
     int overflow(int c) override { return c; }
@@ -137,11 +139,19 @@ void BM_DemoTourHeadless(benchmark::State& state) {
   for (auto _ : state) {
     resetGlobalState();
     GameApplication game;
-    desktop::runHeadless(game, tour, options, out);
+    if (desktop::runHeadless(game, tour, options, out) != 0) {
+      state.SkipWithError("the tour did not run to its end");
+      return;
+    }
   }
+  // A run that returns 0 has played every command: the runner's clock stopped at the last one.
+  double played = 0.0;
+  for (const auto& command : tour) played = std::max(played, command.time);
+  state.counters["game_seconds"] = played;
   state.counters["game_seconds_per_second"] =
-      benchmark::Counter(43.5 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(played * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DemoTourHeadless)->Unit(benchmark::kMillisecond);
+// Wall time: the decode workers and the audio thread work for the tour too.
+BENCHMARK(BM_DemoTourHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

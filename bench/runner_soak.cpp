@@ -2,8 +2,10 @@
 // be touched on (so play areas are entered, items applied, bursts and popups set off, again and
 // again), with resident memory and frame time sampled every minute of play. After five minutes of
 // warm-up both should stay flat: the counters give the largest drift of memory from its
-// warm-up value (rss_drift_pct, to stay within 5 %) and the frame time of the first and the last
-// sampled minute. The curve itself goes to standard error, one line per minute.
+// warm-up value (rss_drift_pct), the bound it is held to (rss_drift_bound_pct, 5 %), whether it
+// broke it (rss_drift_over_bound, 1 when it did) and the frame time of the first and the last
+// sampled minute. The curve goes to standard error, one line per minute, and a closing line
+// there says whether the drift stayed within its bound.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ double playSeconds() {
   return 60.0 * (minutes != nullptr ? std::max(1.0, std::atof(minutes)) : 30.0);
 }
 constexpr double kWarmUpSeconds = 5 * 60;
+// The most resident memory may drift from its warm-up value, in per cent of it.
+constexpr double kDriftBoundPct = 5.0;
 
 struct Sample {
   double playSeconds;
@@ -76,6 +80,13 @@ void Soak(benchmark::State& state) {
   state.counters["rss_warm_mib"] = static_cast<double>(warm->residentKiB) / 1024.0;
   state.counters["rss_end_mib"] = static_cast<double>(samples.back().residentKiB) / 1024.0;
   state.counters["rss_drift_pct"] = drift;
+  state.counters["rss_drift_bound_pct"] = kDriftBoundPct;
+  state.counters["rss_drift_over_bound"] = drift > kDriftBoundPct ? 1.0 : 0.0;
+  if (drift > kDriftBoundPct) {
+    std::fprintf(stderr, "soak: MEMORY DRIFT %.1f %% BREAKS ITS %.0f %% BOUND\n", drift, kDriftBoundPct);
+  } else {
+    std::fprintf(stderr, "soak: memory drift %.1f %% within its %.0f %% bound\n", drift, kDriftBoundPct);
+  }
   state.counters["frame_us_warm"] = warm->microsecondsPerFrame;
   state.counters["frame_us_end"] = samples.back().microsecondsPerFrame;
 }

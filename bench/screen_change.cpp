@@ -1,7 +1,7 @@
 // Changing screens on the real art, headless (no drawing): the frame that builds a screen, cold
 // (no image decoded yet), after the flow has asked for its images at the trigger and the
 // trigger's wait has passed (the level selection's 2.5 s before a play area), and warm (every
-// image in the cache).
+// image in the cache and every particle file read, as after a first visit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,13 +24,14 @@ struct Flow : HeadlessDirector {
     frame();
   }
   static void frame() { Director::instance().mainLoop(1.0 / 60.0); }
-  // Back on a fresh level selection with nothing decoded, outside the measured time.
-  static void coldLevelScreen() {
+  // Back on a fresh level selection, outside the measured time, with nothing decoded and no
+  // particle file read, or with the particle files read before kept.
+  static void levelScreen(bool cold) {
     Director::instance().replaceScene(scene_flow::createScene(scene_flow::Screen::level_screen));
     frame();
     frame();
     Director::instance().textureCache().clear();
-    clearParticleDefinitionCache();
+    if (cold) clearParticleDefinitionCache();
   }
 };
 
@@ -38,9 +39,14 @@ enum class Images { Cold, AskedAhead, Warm };
 
 void changeFrame(benchmark::State& state, Edge edge, Images images) {
   Flow flow;
+  if (images == Images::Warm) {
+    // A first visit, untimed: it reads the screen's particle files, which the cache keeps.
+    scene_flow::change(edge);
+    Flow::frame();
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    Flow::coldLevelScreen();
+    Flow::levelScreen(images != Images::Warm);
     if (images == Images::Warm) {
       for (const auto& f : scene_flow::images_of(scene_flow::edge(edge).to)) Director::instance().textureCache().get(f);
     }

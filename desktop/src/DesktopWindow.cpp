@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "desktop/ProcessAge.hpp"
 #include "desktop/RunnerOutput.hpp"
 #include "desktop/ScriptPlayer.hpp"
 #include "desktop/TouchTracker.hpp"
@@ -27,8 +29,8 @@ double secondsSince(Uint64 start, Uint64 now) {
   return static_cast<double>(now - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The program's start as near as the program can tell: set before main runs, once the
-// libraries are loaded.
+// Where the kernel does not say when the process started: the program's start as near as the
+// program can tell, set before main runs, once the libraries are loaded (10 ms or so late).
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 // How long frames took: the first one's showing after the program's start, the longest ones
@@ -37,7 +39,9 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 class FrameReport {
  public:
   void firstShown() {
-    firstMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+    const std::optional<double> age = processAgeSeconds();
+    firstMs_ = age ? 1000.0 * *age
+                   : std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
   }
   void frame(double ms, double clock) {
     ++frames_;

@@ -1,7 +1,5 @@
 #include "app/Celebration.hpp"
 
-#include <algorithm>
-
 #include "app/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -9,27 +7,24 @@
 
 namespace celebration {
 
-engine::ParticleSystem* Celebration::cheer(ScreenLayer& screen, engine::Vec2 at, int z) {
+void Celebration::cheer(ScreenLayer& screen, engine::Vec2 at, int z, engine::ParticleSystem*& burst) {
   const Cheer& chosen = cheer_for(engine::random32());
   engine::logLine(chosen.log_line);
   play_sound_effect(chosen.sound);
-  // Finished bursts draw nothing and are not stepped, but each would stay a node of the screen
-  // for the rest of the visit.
-  std::erase_if(bursts_, [](engine::ParticleSystem* b) {
-    if (!b->isFinished()) return false;
-    b->removeFromParent();
-    return true;
-  });
   auto system = engine::ParticleSystem::create(chosen.particle_file);
+  burst = system.get();
   if (!system) {
-    return nullptr;
+    return;
   }
   system->setName("burst");
   system->setPosition(at);
   system->setScale(screen.scale_x, screen.scale_y);
-  engine::ParticleSystem* added = screen.addChild(std::move(system), z);
-  bursts_.push_back(added);
-  return added;
+  // Finished bursts draw nothing and are not stepped, but each would stay a node of the screen
+  // for the rest of the visit: each leaves as it finishes, letting go of the screen's pointer.
+  system->setRemoveWhenFinished(true, [&burst, added = system.get()] {
+    if (burst == added) burst = nullptr;
+  });
+  screen.addChild(std::move(system), z);
 }
 
 }  // namespace celebration

@@ -4,15 +4,13 @@
 // says.
 //
 // Ownership: a Celebration is a plain member of its screen. The bursts are children of the
-// screen (owned by the scene graph); the Celebration keeps non-owning pointers to those it added
-// and takes the finished ones off the screen whenever it adds a new one, so a long visit keeps
-// only the bursts still playing. The screen's `burst` pointer always names the burst added last,
-// which no sweep removes, or null.
+// screen (owned by the scene graph), and each leaves the screen in the frame it finishes, so a
+// long visit keeps only the bursts still playing. The screen's `burst` pointer names the burst
+// added last while it plays, or null.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "app/ScreenLayer.hpp"
 #include "engine/core/Geometry.hpp"
@@ -45,20 +43,17 @@ class Celebration {
  public:
   // Locks input for a second (the screen's set_touch_enable ends the lock), cheers, and adds the
   // burst at `at` (the screen layer's own coordinates), scaled by the screen's layout factors, at
-  // z, if its particle file could be loaded. `burst` becomes the new burst, or null.
+  // z, if its particle file could be loaded. `burst` becomes the new burst, or null, and is set
+  // to null when that burst finishes and leaves.
   template <class Screen>
   void finel_particle(Screen& screen, void (Screen::*set_touch_enable)(float), engine::Vec2 at, int z,
                       engine::ParticleSystem*& burst) {
     screen.lock_input(set_touch_enable, kLockSeconds);
-    burst = cheer(screen, at, z);
+    cheer(screen, at, z, burst);
   }
 
-  // The bursts on the screen now (the one added last included).
-  std::size_t bursts_on_screen() const { return bursts_.size(); }
-
  private:
-  engine::ParticleSystem* cheer(ScreenLayer& screen, engine::Vec2 at, int z);
-  std::vector<engine::ParticleSystem*> bursts_;
+  void cheer(ScreenLayer& screen, engine::Vec2 at, int z, engine::ParticleSystem*& burst);
 };
 
 }  // namespace celebration

@@ -78,8 +78,8 @@ class Makeup_screen_playarea : public PlayArea {
   Items lips_items{};
   Items blush_items{};
   engine::Sprite* level_button = nullptr;
-  // The latest burst: null before the first (or when its particle file did not load). Earlier
-  // bursts leave the screen once they have finished.
+  // The latest burst while it plays: null before the first, once it has finished and left the
+  // screen, or when its particle file did not load.
   engine::ParticleSystem* burst = nullptr;
 
  private:

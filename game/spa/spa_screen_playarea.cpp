@@ -262,24 +262,11 @@ engine::ParticleSystem* spa_screen_playarea::add_burst(const char* plist, engine
   }
   system->setPosition(at);
   scale_by_layout(system.get());
-  engine::ParticleSystem* added = addChild(std::move(system), 0);
-  bursts_.push_back(added);
-  scheduleOnce(&S::sweep_bursts, 0.5);
-  return added;
-}
-
-// A finished burst draws nothing any more; taking it off the screen keeps a long visit bounded.
-void spa_screen_playarea::sweep_bursts(float) {
-  std::erase_if(bursts_, [this](engine::ParticleSystem* system) {
-    if (!system->isFinished()) {
-      return false;
-    }
-    if (burst == system) burst = nullptr;
-    if (pluck_burst == system) pluck_burst = nullptr;
-    system->removeFromParent();
-    return true;
+  engine::ParticleSystem* added = system.get();
+  // A finished burst draws nothing any more; leaving the screen keeps a long visit bounded.
+  system->setRemoveWhenFinished(true, [this, added] {
+    if (burst == added) burst = nullptr;
+    if (pluck_burst == added) pluck_burst = nullptr;
   });
-  if (!bursts_.empty()) {
-    scheduleOnce(&S::sweep_bursts, 0.5);
-  }
+  return addChild(std::move(system), 0);
 }

@@ -154,10 +154,8 @@ class spa_screen_playarea : public PlayArea {
   bool goal_met(const spa::SpaStep& step) const;
   void lock_for_a_while();
 
-  // Bursts on screen, completion and plucking alike; finished ones are removed by the sweep.
+  // Bursts on screen, completion and plucking alike; each leaves the screen as it finishes.
   engine::ParticleSystem* add_burst(const char* plist, engine::Vec2 at);
-  void sweep_bursts(float);
 
   engine::Animation plucking_frames_;
-  std::vector<engine::ParticleSystem*> bursts_;
 };

@@ -1,24 +1,26 @@
 #include "engine/core/Random.hpp"
 
-#include <cstdlib>
 #include <random>
 
 namespace engine {
 namespace {
 
-std::optional<std::mt19937_64>& seeded() {
-  static std::optional<std::mt19937_64> generator;
-  return generator;
+// One draw from the system's entropy: the seed of unseeded play.
+std::uint64_t systemSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+// The one generator every number comes from, seeded from the system on first use; the game
+// draws from the main thread only.
+std::mt19937_64& generator() {
+  static std::mt19937_64 g(systemSeed());
+  return g;
 }
 
 }  // namespace
 
-std::uint32_t random32() {
-  if (auto& g = seeded()) {
-    return static_cast<std::uint32_t>((*g)() >> 32);
-  }
-  return arc4random();
-}
+std::uint32_t random32() { return static_cast<std::uint32_t>(generator()() >> 32); }
 
 float randomMinus1To1() {
   // 24 bits are all a float's mantissa holds.
@@ -26,12 +28,6 @@ float randomMinus1To1() {
   return unit * 2.0f - 1.0f;
 }
 
-void seedRandom(std::optional<std::uint64_t> seed) {
-  if (seed) {
-    seeded().emplace(*seed);
-  } else {
-    seeded().reset();
-  }
-}
+void seedRandom(std::optional<std::uint64_t> seed) { generator().seed(seed ? *seed : systemSeed()); }
 
 }  // namespace engine

@@ -54,11 +54,7 @@ bool cutToOpaquePart(const Texture& texture, const Vertex (&in)[4], Vertex (&out
 
 }  // namespace
 
-bool DrawList::outsideCullRect(const Vertex (&c)[4]) const {
-  const float minX = std::min(std::min(c[0].position.x, c[1].position.x), std::min(c[2].position.x, c[3].position.x));
-  const float maxX = std::max(std::max(c[0].position.x, c[1].position.x), std::max(c[2].position.x, c[3].position.x));
-  const float minY = std::min(std::min(c[0].position.y, c[1].position.y), std::min(c[2].position.y, c[3].position.y));
-  const float maxY = std::max(std::max(c[0].position.y, c[1].position.y), std::max(c[2].position.y, c[3].position.y));
+bool DrawList::outsideCullRect(float minX, float minY, float maxX, float maxY) const {
   // A quad of no area (a node scaled to 0) covers no pixel either.
   return maxX < cullMinX_ || minX > cullMaxX_ || maxY < cullMinY_ || minY > cullMaxY_ || !(maxX > minX) ||
          !(maxY > minY);
@@ -72,8 +68,15 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&g
     return;
   }
   const Vertex (&corners)[4] = trim ? cut : given;
-  if (culling_ && outsideCullRect(corners)) {
-    return;
+  if (culling_) {
+    const auto x = [&](int i) { return corners[i].position.x; };
+    const auto y = [&](int i) { return corners[i].position.y; };
+    if (outsideCullRect(std::min(std::min(x(0), x(1)), std::min(x(2), x(3))),
+                        std::min(std::min(y(0), y(1)), std::min(y(2), y(3))),
+                        std::max(std::max(x(0), x(1)), std::max(x(2), x(3))),
+                        std::max(std::max(y(0), y(1)), std::max(y(2), y(3))))) {
+      return;
+    }
   }
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
     startBatch(texture, blend);
@@ -85,24 +88,28 @@ void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&g
   batches_.back().indexCount += 6;
 }
 
-void DrawList::addQuads(const Texture* texture, BlendMode blend, const Vertex* corners, std::size_t quadCount) {
-  if (quadCount == 0) {
+Vertex* DrawList::roomForQuads(std::size_t maxQuads) {
+  roomStart_ = vertices_.size();
+  vertices_.resize(roomStart_ + 4 * maxQuads);
+  return vertices_.data() + roomStart_;
+}
+
+void DrawList::keepQuads(const Texture* texture, BlendMode blend, std::size_t written, Vec2 low, Vec2 high) {
+  if (written > 0 && culling_ && outsideCullRect(low.x, low.y, high.x, high.y)) {
+    written = 0;
+  }
+  // The batch starts where the room did; the resizes drop the room past the quads kept and
+  // touch none of them.
+  vertices_.resize(roomStart_);
+  if (written == 0) {
     return;
   }
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
     startBatch(texture, blend);
   }
-  const std::size_t before = vertices_.size();
-  if (!culling_) {
-    vertices_.insert(vertices_.end(), corners, corners + 4 * quadCount);
-  } else {
-    for (std::size_t q = 0; q < quadCount; ++q) {
-      const Vertex (&quad)[4] = *reinterpret_cast<const Vertex(*)[4]>(corners + 4 * q);
-      if (!outsideCullRect(quad)) vertices_.insert(vertices_.end(), quad, quad + 4);
-    }
-  }
+  vertices_.resize(roomStart_ + 4 * written);
   growIndices();
-  batches_.back().indexCount += static_cast<std::uint32_t>((vertices_.size() - before) / 4 * 6);
+  batches_.back().indexCount += static_cast<std::uint32_t>(written * 6);
 }
 
 void DrawList::growIndices() {

@@ -189,7 +189,7 @@ void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) 
   }
 }
 
-void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
+void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, std::span<const Vertex> vertices,
                                  const std::vector<int>& indices, const CanvasMapping& mapping) {
   tiled_.clear();
   tiledIndices_.clear();
@@ -237,7 +237,7 @@ void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, c
          tiledIndices_.data(), static_cast<int>(tiledIndices_.size()));
 }
 
-void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                             const std::vector<int>& indices, const CanvasMapping& mapping) {
   if (vertices.empty() || indices.empty()) {
     return;
@@ -251,7 +251,7 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, const std::ve
          static_cast<int>(indices.size()));
 }
 
-void GeometryPainter::paintSubdivided(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+void GeometryPainter::paintSubdivided(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                                       const std::vector<int>& indices, const CanvasMapping& mapping) {
   tiled_.clear();
   tiledIndices_.clear();

@@ -4,6 +4,7 @@
 // Internal to the renderers; holds scratch buffers so that steady frames allocate nothing.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
@@ -29,7 +30,7 @@ class GeometryPainter {
 
   void paint(const DrawList& list, const CanvasMapping& mapping);
   // Triangles over one SDL texture (null: untextured).
-  void paint(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+  void paint(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
              const std::vector<int>& indices, const CanvasMapping& mapping);
 
  private:
@@ -40,11 +41,11 @@ class GeometryPainter {
   // them with seams and wrapped texture); it gets each large quad as a grid of smaller ones.
   // Only the cells that can reach the output are made, so a quad of any size costs at most a
   // screenful of cells.
-  void paintTiled(SDL_Texture* texture, const DrawBatch& batch, const std::vector<Vertex>& vertices,
+  void paintTiled(SDL_Texture* texture, const DrawBatch& batch, std::span<const Vertex> vertices,
                   const std::vector<int>& indices, const CanvasMapping& mapping);
   // The same for free triangles (the transitions' meshes): each large one as a triangular grid of
   // small ones; triangles that cannot reach the output are left out.
-  void paintSubdivided(SDL_Texture* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+  void paintSubdivided(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                        const std::vector<int>& indices, const CanvasMapping& mapping);
   void submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices, int vertexCount,
               const int* indices, int indexCount);

@@ -130,5 +130,5 @@ TEST(RandomSource, ASeedRepeatsTheSequenceAndAllThreeCheersComeUp) {
   for (int i = 0; i < 3000; ++i) ++counts[random32() % 3];
   for (int c : counts) EXPECT_NEAR(c, 1000, 120);
   seedRandom(std::nullopt);
-  EXPECT_NE(random32(), random32()) << "arc4random again";
+  EXPECT_NE(random32(), random32()) << "seeded from the system again";
 }

@@ -66,6 +66,35 @@ TEST_F(ParticleBursts, AFinishedBurstDrawsAndStepsNothing) {
   EXPECT_EQ(burst->poolBytes(), 0u);
   EXPECT_EQ(burst->parent(), layer);  // it stays where the game put it
   EXPECT_EQ(drawn().quadCount(), 0u);
+  burst->update(1.0 / 60.0);  // stepped by hand all the same: nothing to step
+  EXPECT_TRUE(burst->isFinished());
+}
+
+TEST_F(ParticleBursts, ABurstAskedToLeaveWhenFinishedLeavesInThatFrameAfterItsCallback) {
+  write("pop.plist", gravityEmitter().real("maxParticles", 30).real("particleLifespan", 0.25).real("duration", 0.1));
+  ParticleSystem* kept = add(ParticleSystem::create("pop.plist"));
+  ParticleSystem* leaving = add(ParticleSystem::create("pop.plist"));
+  ParticleSystem* pointer = leaving;
+  int calls = 0;
+  leaving->setRemoveWhenFinished(true, [&] {
+    ++calls;
+    EXPECT_EQ(leaving->parent(), layer) << "called while still on the screen";
+    pointer = nullptr;
+  });
+  int frames = 0;
+  while (!kept->isFinished() && frames < 60) {
+    EXPECT_EQ(calls, 0);
+    driver.frame();
+    ++frames;
+  }
+  ASSERT_TRUE(kept->isFinished());
+  EXPECT_EQ(calls, 1) << "in the frame both finished";
+  EXPECT_EQ(pointer, nullptr);
+  EXPECT_EQ(kept->parent(), layer) << "the default keeps a finished system";
+  ASSERT_EQ(layer->children().size(), 1u);
+  EXPECT_EQ(layer->children()[0], kept);
+  driver.frames(5);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

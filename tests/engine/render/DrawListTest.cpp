@@ -76,36 +76,42 @@ TEST(DrawList, WithoutACullRectangleEveryQuadIsKeptAndBatchesFollowTheQuadsKept)
   EXPECT_EQ(list.quadCount(), 3u);
 }
 
-TEST(DrawList, QuadsHandedOverTogetherAreKeptAsOneByOne) {
-  std::vector<Vertex> corners;
-  for (int q = 0; q < 6; ++q) {
-    const float x = q % 2 == 0 ? 100.0f * static_cast<float>(q) : 1500.0f;  // every other one parked
-    for (Vec2 at : {Vec2{x, 10}, Vec2{x + 20, 10}, Vec2{x + 20, 30}, Vec2{x, 30}}) {
-      corners.push_back({at, 0, 0, {static_cast<std::uint8_t>(q), 0, 0, 255}});
+// Quads written in place: the first `written` of the room are kept in one run, and culled as a
+// group by the box they fill, not one by one.
+TEST(DrawList, QuadsWrittenInPlaceAreKeptOrCulledTogether) {
+  const auto write = [](DrawList& list, std::initializer_list<float> lefts, std::size_t room) {
+    Vertex* out = list.roomForQuads(room);
+    for (const float x : lefts) {
+      for (Vec2 at : {Vec2{x, 10}, Vec2{x + 20, 10}, Vec2{x + 20, 30}, Vec2{x, 30}}) *out++ = {at, 0, 0, {}};
     }
-  }
-  for (const bool culling : {false, true}) {
-    DrawList together, oneByOne;
-    if (culling) {
-      together.setCullRect({0, 0, 768, 1024});
-      oneByOne.setCullRect({0, 0, 768, 1024});
+  };
+  struct Case {
+    const char* what;
+    std::initializer_list<float> lefts;
+    Vec2 low, high;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{"inside", {100, 200}, {100, 10}, {220, 30}, 2},
+                        Case{"one inside, one parked: both kept", {100, 1500}, {100, 10}, {1520, 30}, 2},
+                        Case{"all parked", {1500, 1600}, {1500, 10}, {1620, 30}, 0},
+                        Case{"a box of no area", {100}, {100, 10}, {100, 30}, 0}}) {
+    DrawList list;
+    list.setCullRect({0, 0, 768, 1024});
+    addBox(list, 1, 1, 2, 2);
+    write(list, c.lefts, 5);
+    list.keepQuads(nullptr, BlendMode::Additive, c.lefts.size(), c.low, c.high);
+    ASSERT_EQ(list.quadCount(), 1 + c.kept) << c.what;
+    ASSERT_EQ(list.batches().size(), c.kept > 0 ? 2u : 1u) << c.what;
+    if (c.kept > 0) {
+      EXPECT_EQ(list.batches()[1].blend, BlendMode::Additive);
+      EXPECT_EQ(list.batches()[1].firstIndex, 6u);
+      EXPECT_EQ(list.batches()[1].indexCount, 6 * c.kept);
+      EXPECT_EQ(list.vertices()[4].position, (Vec2{*c.lefts.begin(), 10})) << c.what;
     }
-    addBox(together, 1, 1, 2, 2);
-    addBox(oneByOne, 1, 1, 2, 2);
-    together.addQuads(nullptr, BlendMode::Additive, corners.data(), 6);
-    for (int q = 0; q < 6; ++q) {
-      oneByOne.addQuad(nullptr, BlendMode::Additive, *reinterpret_cast<const Vertex(*)[4]>(corners.data() + 4 * q));
-    }
-    ASSERT_EQ(together.quadCount(), culling ? 4u : 7u);
-    ASSERT_EQ(together.quadCount(), oneByOne.quadCount());
-    for (std::size_t i = 0; i < together.vertices().size(); ++i) {
-      EXPECT_EQ(together.vertices()[i].position, oneByOne.vertices()[i].position) << i;
-      EXPECT_EQ(together.vertices()[i].color, oneByOne.vertices()[i].color) << i;
-    }
-    ASSERT_EQ(together.batches().size(), 2u);
-    EXPECT_EQ(together.batches()[1].firstIndex, oneByOne.batches()[1].firstIndex);
-    EXPECT_EQ(together.batches()[1].indexCount, oneByOne.batches()[1].indexCount);
-    EXPECT_GE(together.indices().size(), together.quadCount() * 6);
+    EXPECT_GE(list.indices().size(), list.quadCount() * 6);
+    // What follows takes the place of the room left unused.
+    addBox(list, 5, 5, 1, 1);
+    EXPECT_EQ(list.vertices()[4 * (1 + c.kept)].position, (Vec2{5, 5})) << c.what;
   }
 }
 

@@ -109,5 +109,7 @@ TEST_F(CelebrationTest, FinishedBurstsLeaveTheScreenSoALongVisitStaysSmall) {
     driver.advance(1.0);
   }
   EXPECT_LE(most, 4u) << "a burst plays under three seconds, one a second";
-  EXPECT_EQ(celebration.bursts_on_screen(), burstsOnStage());
+  driver.advance(3.0);
+  EXPECT_EQ(burstsOnStage(), 0u) << "the last one leaves too";
+  EXPECT_EQ(burst, nullptr) << "and lets go of the screen's pointer";
 }

@@ -30,7 +30,6 @@ TEST_F(MakeupTest, EveryItemOfEveryCategoryPaintsItsLookWithSoundAdvertisementCo
     for (int k = 1; k <= category.count; ++k) {
       SCOPED_TRACE(layout::numbered(category.look_pattern, k));
       const double t0 = driver.clock();
-      engine::ParticleSystem* before = s->burst;
       paint(c, k);
       ++applied;
       EXPECT_EQ(layer(c)->contentDescription(), layout::numbered(category.look_pattern, k));
@@ -42,7 +41,8 @@ TEST_F(MakeupTest, EveryItemOfEveryCategoryPaintsItsLookWithSoundAdvertisementCo
       EXPECT_TRUE(isCheer(sounds[1])) << sounds[1];
       EXPECT_EQ(FullScreen_ad, (applied - 1) % 30 + 1);
       ASSERT_NE(s->burst, nullptr);
-      EXPECT_NE(s->burst, before);
+      // A new one, of this application (an earlier one that finished may have left its address).
+      EXPECT_LT(s->burst->elapsed(), driver.clock() - t0);
       EXPECT_EQ(s->burst->position(), Vec2(358, 560)) << "the same place for every category";
       EXPECT_EQ(s->burst->localZOrder(), 5);
     }

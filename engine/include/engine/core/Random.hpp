@@ -1,5 +1,6 @@
-// The random source the game draws from: the C library's arc4random by default, or a seeded
-// generator so that tests and scripted runs repeat exactly.
+// The random source the game draws from: one generator, seeded once from the system's entropy
+// for unseeded play (so a number costs no system call), or from a given seed so that tests and
+// scripted runs repeat exactly. For the main thread.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,8 @@ std::uint32_t random32();
 // A uniformly distributed float in [-1, 1], from the same source.
 float randomMinus1To1();
 
-// With a seed: a deterministic generator from now on; without: back to arc4random.
+// With a seed: the same sequence from now on for the same seed; without: a fresh seed from the
+// system.
 void seedRandom(std::optional<std::uint64_t> seed);
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
@@ -39,10 +41,13 @@ class DrawList {
   // corners in the order bottom-left, bottom-right, top-right, top-left. A quad that lies wholly
   // outside the cull rectangle is left out: it would cover no pixel.
   void addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]);
-  // Many quads of one texture and blend, four corners each, as addQuad one by one. Quads built
-  // in a buffer of the caller's and handed over together copy faster than one by one, as each
-  // copy no longer waits for the caller's writes of the same corners (particles).
-  void addQuads(const Texture* texture, BlendMode blend, const Vertex* corners, std::size_t quadCount);
+  // Many quads written in place (particles): room for up to maxQuads quads after the list's own,
+  // four corners each as addQuad takes them, valid until the list next changes. keepQuads then
+  // keeps the first `written` of them as quads of one texture and blend, or none when the box
+  // from `low` to `high` (all their corners lie in it, design points) lies wholly outside the
+  // cull rectangle or has no area: the quads are culled together, not one by one.
+  Vertex* roomForQuads(std::size_t maxQuads);
+  void keepQuads(const Texture* texture, BlendMode blend, std::size_t written, Vec2 low, Vec2 high);
   void clear();
 
   // Quads wholly outside this rectangle (design points) are not added; a renderer sets it to
@@ -54,7 +59,26 @@ class DrawList {
   // texture steps differently, which moves edges inside the image by a pixel.
   void setTrimming(bool trim) { trimming_ = trim; }
 
-  const std::vector<Vertex>& vertices() const { return vertices_; }
+  // Grows without filling what it adds: every vertex in it was written by a caller.
+  template <class T>
+  struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    explicit UnfilledAllocator(const UnfilledAllocator<U>&) {}
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Vertices = std::vector<Vertex, UnfilledAllocator<Vertex>>;
+
+  const Vertices& vertices() const { return vertices_; }
   // The triangles of the quads, six indices each: the first 6 x quadCount() are this list's.
   // The pattern depends only on a quad's place, so what a longer list once needed is kept
   // (it may run past the list's own) and a frame writes no indices.
@@ -63,14 +87,15 @@ class DrawList {
   std::size_t quadCount() const { return vertices_.size() / 4; }
 
  private:
-  bool outsideCullRect(const Vertex (&corners)[4]) const;
+  bool outsideCullRect(float minX, float minY, float maxX, float maxY) const;
   void startBatch(const Texture* texture, BlendMode blend);
   void appendQuadIndices();
   void growIndices();
 
-  std::vector<Vertex> vertices_;
+  Vertices vertices_;
   std::vector<int> indices_;
   std::vector<DrawBatch> batches_;
+  std::size_t roomStart_ = 0;  // where the room roomForQuads made starts, in vertices
   bool culling_ = false;
   bool trimming_ = false;
   float cullMinX_ = -std::numeric_limits<float>::infinity();
