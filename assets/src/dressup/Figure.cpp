@@ -1,6 +1,8 @@
 // The girl's body outlines and the icon fitting shared by every item category.
 #include "Figure.hpp"
 
+#include "face/FaceGeometry.hpp"
+
 #include <algorithm>
 
 namespace assetgen::dressup {
@@ -54,12 +56,17 @@ std::vector<Pt> sided(const std::vector<Pt>& right, int side) {
 
 }  // namespace
 
+void useFaceFrame(cairo_t* cr) {
+  cairo_translate(cr, kFaceAnchor.x, kFaceAnchor.y);
+  cairo_scale(cr, kFaceScale, -kFaceScale);
+  cairo_translate(cr, -369, -604);
+}
+
 void headPath(cairo_t* cr) {
-  smooth(cr,
-         mirrored({{355, 40}, {384, 44}, {402, 59}, {409, 84}, {409, 110}, {405, 134},
-                   {395, 154}, {377, 170}, {355, 178}},
-                  kAxis),
-         true);
+  cairo_save(cr);
+  useFaceFrame(cr);
+  face::faceSkinPath(cr, face::spaFace());
+  cairo_restore(cr);
 }
 
 void torsoPath(cairo_t* cr, double grow) {
@@ -92,11 +99,10 @@ void footPath(cairo_t* cr, int side, double grow) {
 }
 
 void earPath(cairo_t* cr, int side) {
-  const double o = side, x = kAxis + o * 52;
-  cairo_move_to(cr, x, 100);
-  cairo_curve_to(cr, x + o * 10, 94, x + o * 13, 108, x + o * 11, 120);
-  cairo_curve_to(cr, x + o * 9, 130, x + o * 6, 136, x - o * 1, 134);
-  cairo_close_path(cr);
+  cairo_save(cr);
+  useFaceFrame(cr);
+  face::earPath(cr, face::spaFace(), side);
+  cairo_restore(cr);
 }
 
 void earringZones(cairo_t* cr) {

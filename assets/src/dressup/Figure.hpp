@@ -56,20 +56,26 @@ inline void placeLayer(cairo_t* cr, int w, int h, LayerPlace place) {
   cairo_translate(cr, -place.x, -(kCanvasHeight - place.y));
 }
 
+// Her face is the spa girl's, drawn from the same geometry (face/FaceGeometry.hpp) shrunk about
+// the spot between her eyes: spa point (369, 604) lands on kFaceAnchor, kFaceScale times smaller,
+// and the spa's y-up flips to the figure's y-down. The landmarks below follow from that mapping.
+inline constexpr Pt kFaceAnchor{355, 110};
+inline constexpr double kFaceScale = 0.225;
+// Makes cairo take spa scene coordinates; paths built under it stay where they land after a
+// cairo_restore, so that they can be filled and outlined at the figure's own line widths.
+void useFaceFrame(cairo_t* cr);
+
 // Landmarks, figure coordinates (y down).
 inline constexpr double kAxis = 355;          // the body's vertical mid line
-inline constexpr Pt kLeftEye{331, 110};       // centre of the eye on the picture's left
-inline constexpr Pt kRightEye{377, 110};
-inline constexpr double kEyeHalfW = 15;
-inline constexpr double kEyeHalfH = 8.5;
-inline constexpr double kIrisR = 7.0;          // as seen on screen
-inline constexpr Pt kMouth{356, 151};
-inline constexpr Pt kLeftLobe{301, 133};      // where earrings hang from
-inline constexpr Pt kRightLobe{409, 133};
+inline constexpr Pt kLeftEye{330, 110};       // centre of the eye on the picture's left
+inline constexpr Pt kRightEye{380, 110};
+inline constexpr Pt kMouth{355.7, 152.8};
+inline constexpr Pt kLeftLobe{312, 121};      // where earrings hang from
+inline constexpr Pt kRightLobe{399, 121};
 inline constexpr Pt kFlowerSpot{401, 58};     // on the hair, top right of the head
 inline constexpr double kNeckHalfW = 12;
 inline constexpr double kNeckBaseY = 200;
-inline constexpr double kChinY = 177;
+inline constexpr double kChinY = 167;
 inline constexpr double kBustY = 268;
 inline constexpr double kWaistY = 332;
 inline constexpr double kHipY = 392;

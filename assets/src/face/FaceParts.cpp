@@ -495,9 +495,9 @@ void drawLips(cairo_t* cr, Point m, const LipStyle& s) {
   cairo_stroke(cr);
 
   // The line between the lips, with a little upturn at the corners: a smile.
-  cairo_move_to(cr, m.x - hw - 3, m.y + 6);
-  cairo_curve_to(cr, m.x - hw, m.y + 2, m.x - 0.4 * hw, m.y - 3, m.x, m.y - 2);
-  cairo_curve_to(cr, m.x + 0.4 * hw, m.y - 3, m.x + hw, m.y + 2, m.x + hw + 3, m.y + 6);
+  cairo_move_to(cr, m.x - hw - 3, m.y + 11);
+  cairo_curve_to(cr, m.x - hw, m.y + 4, m.x - 0.4 * hw, m.y - 3, m.x, m.y - 2);
+  cairo_curve_to(cr, m.x + 0.4 * hw, m.y - 3, m.x + hw, m.y + 4, m.x + hw + 3, m.y + 11);
   style::setColor(cr, darker(s.colour, 0.65));
   cairo_set_line_width(cr, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -94,7 +94,7 @@ const Probe kProbes[] = {
      Look::White, Look::Skin, kDressupForehead},
     {"DressupRightEyeWhite", Screen::Dressup, {}, {"right_eye_white", "right_lens", "right_lash"}, {388, 914},
      Look::White, Look::Skin, kDressupForehead},
-    {"DressupLips", Screen::Dressup, {}, {"lips"}, {356, 872}, Look::Lips, Look::Skin, kDressupForehead},
+    {"DressupLips", Screen::Dressup, {}, {"lips"}, {356, 869}, Look::Lips, Look::Skin, kDressupForehead},
 };
 
 bool nearSkin(Color4B c, Color4B skin) {
