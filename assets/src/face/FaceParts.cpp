@@ -635,32 +635,12 @@ void drawClosedEye(cairo_t* cr, const Eye& eye, const FaceLayout& face) {
 }
 
 void drawUnderEyeMark(cairo_t* cr, const Eye& eye) {
-  constexpr Rgb kMark = rgb255(122, 82, 112);
-  cairo_new_path(cr);
-  moveTo(cr, eye, {-44, -22});
-  curveTo(cr, eye, {-24, -38}, {26, -40}, {50, -18});
-  curveTo(cr, eye, {32, -56}, {-24, -58}, {-44, -22});
-  cairo_close_path(cr);
-  const Point top = eye.at(0, -26);
-  const Point bottom = eye.at(0, -56);
-  cairo_pattern_t* p = cairo_pattern_create_linear(top.x, top.y, bottom.x, bottom.y);
-  addStop(p, 0.0, kMark, 0.6);
-  addStop(p, 0.6, kMark, 0.35);
-  addStop(p, 1.0, kMark, 0.05);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  // Tired creases.
-  const Uv lines[2][4] = {{{-34, -32}, {-12, -44}, {18, -45}, {42, -28}},
-                          {{-18, -45}, {-4, -52}, {14, -52}, {30, -43}}};
-  for (int i = 0; i < 2; ++i) {
-    cairo_new_path(cr);
-    moveTo(cr, eye, lines[i][0]);
-    curveTo(cr, eye, lines[i][1], lines[i][2], lines[i][3]);
-    style::setColor(cr, darker(kMark, 0.2), i == 0 ? 0.6 : 0.4);
-    cairo_set_line_width(cr, i == 0 ? 1.7 : 1.3);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+  // Tired eyes: a soft bluish shadow along the lower lid, no line or shape to it.
+  constexpr Rgb kShadow = rgb255(150, 118, 160);
+  for (int i = 0; i <= 6; ++i) {
+    const double t = i / 6.0;
+    const Point p = eye.at(-30 + 70 * t, -30 - 6 * std::sin(kPi * t));
+    softSpot(cr, p.x, p.y, 22, 11, kShadow, 0.2);
   }
 }
 
