@@ -100,6 +100,24 @@ void ear(cairo_t* cr, int side) {
   shadeLine(cr, 1.3);
 }
 
+// The elbow's crease, and the fingers and thumb of the hand, drawn along the arm.
+void hand(cairo_t* cr, int side) {
+  cairo_save(cr);
+  useArmFrame(cr, side);
+  cairo_move_to(cr, 414, 336);
+  cairo_curve_to(cr, 417, 340, 421, 340, 424, 337);
+  shadeLine(cr, 1.2);
+  for (const double x : {426.5, 431.5, 436.5}) {
+    cairo_move_to(cr, x, 478);
+    cairo_curve_to(cr, x + 0.5, 485, x, 490, x - 0.5, 494 - (x - 426) * 0.4);
+    shadeLine(cr, 1.1);
+  }
+  cairo_move_to(cr, 419, 452);
+  cairo_curve_to(cr, 421, 464, 424, 474, 425, 482);
+  shadeLine(cr, 1.3);
+  cairo_restore(cr);
+}
+
 void underwear(cairo_t* cr) {
   // Bandeau over the bust, clipped to the torso.
   cairo_save(cr);
@@ -129,24 +147,26 @@ void underwear(cairo_t* cr) {
 
 void drawBody(cairo_t* cr) {
   const double line = 2.0;
-  // The legs stand together: skin behind the slit between them, so that where their outlines do
-  // not quite meet the backdrop does not show through in a hairline.
-  cairo_rectangle(cr, kAxis - 6, kCrotchY - 10, 12, kLeftFoot.y - kCrotchY + 18);
-  setColor(cr, mix(style::kSkin, style::kSkinShade, 0.5));
-  cairo_fill(cr);
   for (int side : {-1, 1}) {
     legPath(cr, side);
     skinFill(cr, line);
   }
-  // Knees.
+  // Knees: a soft cap with a shadow under it.
   for (int side : {-1, 1}) {
-    cairo_move_to(cr, kAxis + side * 18, 636);
-    cairo_curve_to(cr, kAxis + side * 22, 641, kAxis + side * 27, 641, kAxis + side * 31, 636);
-    shadeLine(cr);
+    const double o = side;
+    cairo_move_to(cr, kAxis + o * 12, 628);
+    cairo_curve_to(cr, kAxis + o * 16, 648, kAxis + o * 30, 650, kAxis + o * 35, 632);
+    shadeLine(cr, 1.3);
+    cairo_move_to(cr, kAxis + o * 15, 662);
+    cairo_curve_to(cr, kAxis + o * 20, 668, kAxis + o * 28, 668, kAxis + o * 33, 662);
+    shadeLine(cr, 1.1);
   }
   for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_translate(cr, side * kFootSpread, 0);
     footPath(cr, side);
     skinFill(cr, line);
+    cairo_restore(cr);
   }
   torsoPath(cr);
   skinFill(cr, line);
@@ -177,11 +197,7 @@ void drawBody(cairo_t* cr) {
   for (int side : {-1, 1}) {
     armPath(cr, side);
     skinFill(cr, line);
-    // Thumb crease.
-    const double o = side;
-    cairo_move_to(cr, kAxis + o * 66, 462);
-    cairo_curve_to(cr, kAxis + o * 68, 470, kAxis + o * 70, 474, kAxis + o * 73, 476);
-    shadeLine(cr, 1.4);
+    hand(cr, side);
   }
   for (int side : {-1, 1}) ear(cr, side);
   headPath(cr);

@@ -83,15 +83,23 @@ inline constexpr double kCrotchY = 446;
 inline constexpr double kKneeY = 640;
 inline constexpr double kAnkleY = 860;
 inline constexpr double kSoleY = 904;
-inline constexpr Pt kLeftFoot{342, 880};      // foot centres
-inline constexpr Pt kRightFoot{368, 880};
+// The feet stand a little apart: each foot's outline and every shoe drawn for it are moved out
+// from the mid line by this much.
+inline constexpr double kFootSpread = 4;
+inline constexpr Pt kLeftFoot{342 - kFootSpread, 880};      // foot centres
+inline constexpr Pt kRightFoot{368 + kFootSpread, 880};
 
 // Outlines of the body, each a closed smooth path added to the current path.
 void headPath(cairo_t* cr);
 void torsoPath(cairo_t* cr, double grow = 0);
 // side: -1 is the arm on the picture's left, +1 the one on the right.
 void armPath(cairo_t* cr, int side, double grow = 0);
+// Makes cairo draw in the right arm's coordinates onto the arm of that side, for details that
+// follow the arm (creases, fingers).
+void useArmFrame(cairo_t* cr, int side);
 void legPath(cairo_t* cr, int side, double grow = 0);
+// The right foot's outline mirrored for the left, at the mid line: draw it after moving out by
+// side * kFootSpread, as the shoes' FootSpace does.
 void footPath(cairo_t* cr, int side, double grow = 0);
 void earPath(cairo_t* cr, int side);
 
