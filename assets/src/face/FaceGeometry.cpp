@@ -118,8 +118,8 @@ void noseCurve(cairo_t* cr, const FaceLayout& face) {
 void smileCornerCurves(cairo_t* cr, Point m, double width) {
   for (double side : {-1.0, 1.0}) {
     const double x = m.x + side * (width / 2 + 6);
-    cairo_move_to(cr, x - side * 4, m.y + 14);
-    cairo_curve_to(cr, x + side * 3, m.y + 12, x + side * 5, m.y + 6, x + side * 3, m.y + 1);
+    cairo_move_to(cr, x - side * 4, m.y + 19);
+    cairo_curve_to(cr, x + side * 3, m.y + 17, x + side * 5, m.y + 11, x + side * 3, m.y + 6);
   }
 }
 
@@ -137,13 +137,13 @@ void mouthPath(cairo_t* cr, Point m, double width, double fullness) {
   const double hw = width / 2.0;
   cairo_new_sub_path(cr);
   // The corners sit higher than the middle of the lips: she smiles in every look.
-  cairo_move_to(cr, m.x - hw, m.y + 7);
-  cairo_curve_to(cr, m.x - 0.65 * hw, m.y + 13 * fullness, m.x - 0.3 * hw, m.y + 15 * fullness,
+  cairo_move_to(cr, m.x - hw, m.y + 12);
+  cairo_curve_to(cr, m.x - 0.7 * hw, m.y + 14 * fullness, m.x - 0.3 * hw, m.y + 15 * fullness,
                  m.x, m.y + 10 * fullness);
-  cairo_curve_to(cr, m.x + 0.3 * hw, m.y + 15 * fullness, m.x + 0.65 * hw, m.y + 13 * fullness,
-                 m.x + hw, m.y + 7);
-  cairo_curve_to(cr, m.x + 0.72 * hw, m.y - 19 * fullness, m.x - 0.72 * hw, m.y - 19 * fullness,
-                 m.x - hw, m.y + 7);
+  cairo_curve_to(cr, m.x + 0.3 * hw, m.y + 15 * fullness, m.x + 0.7 * hw, m.y + 14 * fullness,
+                 m.x + hw, m.y + 12);
+  cairo_curve_to(cr, m.x + 0.7 * hw, m.y - 22 * fullness, m.x - 0.7 * hw, m.y - 22 * fullness,
+                 m.x - hw, m.y + 12);
   cairo_close_path(cr);
 }
 

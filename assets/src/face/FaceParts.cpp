@@ -495,9 +495,9 @@ void drawLips(cairo_t* cr, Point m, const LipStyle& s) {
   cairo_stroke(cr);
 
   // The line between the lips, with a little upturn at the corners: a smile.
-  cairo_move_to(cr, m.x - hw - 3, m.y + 11);
-  cairo_curve_to(cr, m.x - hw, m.y + 4, m.x - 0.4 * hw, m.y - 3, m.x, m.y - 2);
-  cairo_curve_to(cr, m.x + 0.4 * hw, m.y - 3, m.x + hw, m.y + 4, m.x + hw + 3, m.y + 11);
+  cairo_move_to(cr, m.x - hw - 3, m.y + 16);
+  cairo_curve_to(cr, m.x - hw, m.y + 8, m.x - 0.45 * hw, m.y - 3, m.x, m.y - 2);
+  cairo_curve_to(cr, m.x + 0.45 * hw, m.y - 3, m.x + hw, m.y + 8, m.x + hw + 3, m.y + 16);
   style::setColor(cr, darker(s.colour, 0.65));
   cairo_set_line_width(cr, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -505,14 +505,14 @@ void drawLips(cairo_t* cr, Point m, const LipStyle& s) {
 
   // Shine on the lower lip, towards the light.
   cairo_save(cr);
-  cairo_translate(cr, m.x - 0.22 * hw, m.y - 9 * f);
-  cairo_scale(cr, 0.3 * hw, 3.4 * f);
+  cairo_translate(cr, m.x - 0.22 * hw, m.y - 7 * f);
+  cairo_scale(cr, 0.3 * hw, 2.8 * f);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
   style::setColor(cr, style::kWhite, 0.3 + 0.5 * s.gloss);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, m.x - 0.5 * hw, m.y + 8 * f);
+  cairo_translate(cr, m.x - 0.45 * hw, m.y + 7 * f);
   cairo_scale(cr, 0.12 * hw, 2.0 * f);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
