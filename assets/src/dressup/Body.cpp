@@ -69,8 +69,9 @@ void lashes(cairo_t* cr, int side) {
 void lips(cairo_t* cr) {
   const face::LipStyle& look = face::kLipStyles[0];
   inFace(cr, [&] { face::drawLips(cr, face::spaFace().mouth, look); });
+  // A soft outline in the lips' own darker colour: a dark ink line makes so small a mouth read open.
   facePath(cr, [&] { face::mouthPath(cr, face::spaFace().mouth, look.width, look.fullness); });
-  ink(cr, 1.0);
+  strokeColor(cr, darker(look.colour, 0.45), 0.8);
 }
 
 void face(cairo_t* cr) {
