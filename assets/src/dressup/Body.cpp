@@ -2,6 +2,7 @@
 // (eye whites, irises, lashes, lips) that the play area stacks on top of her head.
 #include "Dressup.hpp"
 #include "Figure.hpp"
+#include "face/FaceParts.hpp"
 
 namespace assetgen::dressup {
 
@@ -10,8 +11,6 @@ using namespace paint;
 namespace {
 
 constexpr Rgb kUnderwear{0.86, 0.82, 0.97};
-constexpr Rgb kIris{0.55, 0.36, 0.22};
-constexpr Rgb kLash{0.18, 0.10, 0.14};
 
 void skinFill(cairo_t* cr, double line) {
   double x0, y0, x1, y1;
@@ -29,128 +28,95 @@ void skinFill(cairo_t* cr, double line) {
 
 void shadeLine(cairo_t* cr, double width = 1.4) { strokeColor(cr, style::kSkinShade, width); }
 
-// side -1: the eye on the picture's left; its outer corner points left.
-void eyeShape(cairo_t* cr, Pt c, int side) {
-  const double hw = kEyeHalfW, hh = kEyeHalfH, o = side;
-  cairo_move_to(cr, c.x - o * hw, c.y + 1.5);
-  cairo_curve_to(cr, c.x - o * hw * 0.6, c.y - hh * 1.3, c.x + o * hw * 0.55, c.y - hh * 1.45,
-                 c.x + o * hw, c.y - 1.5);
-  cairo_curve_to(cr, c.x + o * hw * 0.6, c.y + hh * 1.3, c.x - o * hw * 0.55, c.y + hh * 1.3,
-                 c.x - o * hw, c.y + 1.5);
-  cairo_close_path(cr);
+// Builds a path of the shared face geometry (spa coordinates) at its place on the figure.
+template <typename F>
+void facePath(cairo_t* cr, F build) {
+  cairo_save(cr);
+  useFaceFrame(cr);
+  build();
+  cairo_restore(cr);
 }
 
-void upperLid(cairo_t* cr, Pt c, int side) {
-  const double hw = kEyeHalfW, hh = kEyeHalfH, o = side;
-  cairo_move_to(cr, c.x - o * hw, c.y + 1.5);
-  cairo_curve_to(cr, c.x - o * hw * 0.6, c.y - hh * 1.3, c.x + o * hw * 0.55, c.y - hh * 1.45,
-                 c.x + o * hw, c.y - 1.5);
+// The face's own drawings (irises, lips) run in the spa's coordinates at the figure's size.
+template <typename F>
+void inFace(cairo_t* cr, F draw) {
+  cairo_save(cr);
+  useFaceFrame(cr);
+  draw();
+  cairo_restore(cr);
 }
 
-void eyeWhite(cairo_t* cr, Pt c, int side) {
-  eyeShape(cr, c, side);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, c.y - kEyeHalfH, 0, c.y + kEyeHalfH);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.84, 0.92);
-  cairo_pattern_add_color_stop_rgb(g, 0.35, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.98, 0.97, 1);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  ink(cr, 1.2);
-  upperLid(cr, c, side);
-  strokeColor(cr, kLash, 2.2);
+const face::Eye& faceEye(int side) { return side < 0 ? face::spaFace().left : face::spaFace().right; }
+
+void eyeWhite(cairo_t* cr, int side) {
+  inFace(cr, [&] { face::drawEyeWhite(cr, faceEye(side)); });
+  facePath(cr, [&] { face::eyeWhitePath(cr, faceEye(side)); });
+  ink(cr, 1.1);
 }
 
-void lens(cairo_t* cr, Pt c) {
-  cairo_arc(cr, c.x, c.y, kIrisR, 0, 2 * kPi);
-  cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y + 2, 1, c.x, c.y, kIrisR);
-  Rgb in = lighter(kIris, 0.35), out = darker(kIris, 0.45);
-  cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.7, kIris.r, kIris.g, kIris.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  ink(cr, 0.9);
-  cairo_arc(cr, c.x, c.y + 0.3, kIrisR * 0.48, 0, 2 * kPi);
-  setColor(cr, kLash);
-  cairo_fill(cr);
-  // Catch lights towards the top-left light.
-  cairo_arc(cr, c.x - 2.4, c.y - 2.6, 2.1, 0, 2 * kPi);
-  setColor(cr, style::kWhite);
-  cairo_fill(cr);
-  cairo_arc(cr, c.x + 2.6, c.y + 2.4, 0.9, 0, 2 * kPi);
-  setColor(cr, style::kWhite, 0.85);
-  cairo_fill(cr);
+void lens(cairo_t* cr, int side) {
+  inFace(cr, [&] { face::drawIris(cr, faceEye(side), face::kLensStyles[0]); });
 }
 
-void lashes(cairo_t* cr, Pt c, int side) {
-  upperLid(cr, c, side);
-  strokeColor(cr, kLash, 3.0);
-  const double o = side;
-  // Three flicks along the outer third of the lid, curling up and out.
-  const double hw = kEyeHalfW, hh = kEyeHalfH;
-  const Pt q[4] = {{c.x - o * hw, c.y + 1.5}, {c.x - o * hw * 0.6, c.y - hh * 1.3},
-                   {c.x + o * hw * 0.55, c.y - hh * 1.45}, {c.x + o * hw, c.y - 1.5}};
-  for (int i = 0; i < 3; ++i) {
-    const double t = 0.68 + i * 0.14, u = 1 - t;
-    const double bx = u * u * u * q[0].x + 3 * u * u * t * q[1].x + 3 * u * t * t * q[2].x + t * t * t * q[3].x;
-    const double by = u * u * u * q[0].y + 3 * u * u * t * q[1].y + 3 * u * t * t * q[2].y + t * t * t * q[3].y;
-    const double len = 4.5 + i * 0.8, lean = 0.35 + i * 0.3;
-    cairo_move_to(cr, bx, by);
-    cairo_curve_to(cr, bx + o * lean * len * 0.3, by - len * 0.6, bx + o * lean * len * 0.8, by - len * 0.9,
-                   bx + o * (lean * len + 1.5), by - len * 0.8);
-    strokeColor(cr, kLash, 1.5);
-  }
+// The spa's lashes, drawn heavier so that they still read at the figure's size.
+void lashes(cairo_t* cr, int side) {
+  face::LashStyle heavier = face::kSpaLashes;
+  heavier.lineWidth *= 2.6;
+  heavier.length *= 1.4;
+  inFace(cr, [&] { face::drawLashes(cr, faceEye(side), heavier); });
 }
 
 void lips(cairo_t* cr) {
-  const double x = kMouth.x, y = kMouth.y, hw = 10.5;
-  // Upper lip with a soft cupid's bow.
-  cairo_move_to(cr, x - hw, y);
-  cairo_curve_to(cr, x - hw * 0.6, y - 4.5, x - 3, y - 5.5, x, y - 3.2);
-  cairo_curve_to(cr, x + 3, y - 5.5, x + hw * 0.6, y - 4.5, x + hw, y);
-  cairo_curve_to(cr, x + hw * 0.4, y + 1.2, x - hw * 0.4, y + 1.2, x - hw, y);
-  cairo_close_path(cr);
-  litFill(cr, darker(style::kLips, 0.1), 0.15);
-  ink(cr, 1.1);
-  // Lower lip, fuller.
-  cairo_move_to(cr, x - hw * 0.9, y + 0.4);
-  cairo_curve_to(cr, x - hw * 0.5, y + 7.5, x + hw * 0.5, y + 7.5, x + hw * 0.9, y + 0.4);
-  cairo_curve_to(cr, x + hw * 0.4, y + 1.6, x - hw * 0.4, y + 1.6, x - hw * 0.9, y + 0.4);
-  cairo_close_path(cr);
-  litFill(cr, style::kLips, 0.2);
-  ink(cr, 1.1);
-  gloss(cr, x - 3, y + 3.6, 2.8, 1.1, -0.2, 0.6);
+  const face::LipStyle& look = face::kLipStyles[0];
+  inFace(cr, [&] { face::drawLips(cr, face::spaFace().mouth, look); });
+  // A soft outline in the lips' own darker colour: a dark ink line makes so small a mouth read open.
+  facePath(cr, [&] { face::mouthPath(cr, face::spaFace().mouth, look.width, look.fullness); });
+  strokeColor(cr, darker(look.colour, 0.45), 0.8);
 }
 
 void face(cairo_t* cr) {
-  // Nose: a small shaded hook, lit from the left.
-  cairo_move_to(cr, kAxis + 1, 120);
-  cairo_curve_to(cr, kAxis + 3, 128, kAxis + 5, 132, kAxis + 1, 135);
-  shadeLine(cr, 1.6);
-  cairo_arc(cr, kAxis - 2, 135, 1.2, 0, 2 * kPi);
-  setColor(cr, style::kSkinShade);
-  cairo_fill(cr);
-  // Blush on both cheeks.
-  for (double cx : {kLeftEye.x - 9, kRightEye.x + 9}) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, 135, 1, cx, 135, 12);
+  const face::FaceLayout& spa = face::spaFace();
+  facePath(cr, [&] { face::noseCurve(cr, spa); });
+  shadeLine(cr, 1.5);
+  facePath(cr, [&] { face::smileCornerCurves(cr, spa.mouth, face::kLipStyles[0].width); });
+  shadeLine(cr, 1.1);
+  // Blush on both cheeks, where the spa girl has hers.
+  for (face::Point cheek : {spa.leftCheek, spa.rightCheek}) {
+    const double cx = kFaceAnchor.x + kFaceScale * (cheek.x - 369);
+    const double cy = kFaceAnchor.y - kFaceScale * (cheek.y - 4 - 604);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 1, cx, cy, 10);
     cairo_pattern_add_color_stop_rgba(g, 0, style::kRose.r, style::kRose.g, style::kRose.b, 0.35);
     cairo_pattern_add_color_stop_rgba(g, 1, style::kRose.r, style::kRose.g, style::kRose.b, 0);
     cairo_set_source(cr, g);
-    ellipse(cr, cx, 135, 12, 8);
+    ellipse(cr, cx, cy, 10, 6.5);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
   }
 }
 
 void ear(cairo_t* cr, int side) {
-  const double o = side, x = kAxis + o * 52;
   earPath(cr, side);
   skinFill(cr, 1.6);
-  cairo_move_to(cr, x + o * 2, 106);
-  cairo_curve_to(cr, x + o * 8, 104, x + o * 8, 116, x + o * 4, 124);
-  shadeLine(cr, 1.5);
+  facePath(cr, [&] { face::earFoldCurve(cr, face::spaFace(), side); });
+  shadeLine(cr, 1.3);
+}
+
+// The elbow's crease, and the fingers and thumb of the hand, drawn along the arm.
+void hand(cairo_t* cr, int side) {
+  cairo_save(cr);
+  useArmFrame(cr, side);
+  cairo_move_to(cr, 414, 336);
+  cairo_curve_to(cr, 417, 340, 421, 340, 424, 337);
+  shadeLine(cr, 1.2);
+  for (const double x : {426.5, 431.5, 436.5}) {
+    cairo_move_to(cr, x, 478);
+    cairo_curve_to(cr, x + 0.5, 485, x, 490, x - 0.5, 494 - (x - 426) * 0.4);
+    shadeLine(cr, 1.1);
+  }
+  cairo_move_to(cr, 419, 452);
+  cairo_curve_to(cr, 421, 464, 424, 474, 425, 482);
+  shadeLine(cr, 1.3);
+  cairo_restore(cr);
 }
 
 void underwear(cairo_t* cr) {
@@ -182,24 +148,26 @@ void underwear(cairo_t* cr) {
 
 void drawBody(cairo_t* cr) {
   const double line = 2.0;
-  // The legs stand together: skin behind the slit between them, so that where their outlines do
-  // not quite meet the backdrop does not show through in a hairline.
-  cairo_rectangle(cr, kAxis - 6, kCrotchY - 10, 12, kLeftFoot.y - kCrotchY + 18);
-  setColor(cr, mix(style::kSkin, style::kSkinShade, 0.5));
-  cairo_fill(cr);
   for (int side : {-1, 1}) {
     legPath(cr, side);
     skinFill(cr, line);
   }
-  // Knees.
+  // Knees: a soft cap with a shadow under it.
   for (int side : {-1, 1}) {
-    cairo_move_to(cr, kAxis + side * 18, 636);
-    cairo_curve_to(cr, kAxis + side * 22, 641, kAxis + side * 27, 641, kAxis + side * 31, 636);
-    shadeLine(cr);
+    const double o = side;
+    cairo_move_to(cr, kAxis + o * 12, 628);
+    cairo_curve_to(cr, kAxis + o * 16, 648, kAxis + o * 30, 650, kAxis + o * 35, 632);
+    shadeLine(cr, 1.3);
+    cairo_move_to(cr, kAxis + o * 15, 662);
+    cairo_curve_to(cr, kAxis + o * 20, 668, kAxis + o * 28, 668, kAxis + o * 33, 662);
+    shadeLine(cr, 1.1);
   }
   for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_translate(cr, side * kFootSpread, 0);
     footPath(cr, side);
     skinFill(cr, line);
+    cairo_restore(cr);
   }
   torsoPath(cr);
   skinFill(cr, line);
@@ -219,10 +187,10 @@ void drawBody(cairo_t* cr) {
   cairo_line_to(cr, kAxis + kNeckHalfW, 160);
   cairo_close_path(cr);
   skinFill(cr, line);
-  cairo_move_to(cr, kAxis - kNeckHalfW, 176);
-  cairo_curve_to(cr, kAxis - 4, 188, kAxis + 4, 188, kAxis + kNeckHalfW, 176);
-  cairo_line_to(cr, kAxis + kNeckHalfW, 166);
-  cairo_line_to(cr, kAxis - kNeckHalfW, 166);
+  cairo_move_to(cr, kAxis - kNeckHalfW, kChinY);
+  cairo_curve_to(cr, kAxis - 4, kChinY + 12, kAxis + 4, kChinY + 12, kAxis + kNeckHalfW, kChinY);
+  cairo_line_to(cr, kAxis + kNeckHalfW, kChinY - 10);
+  cairo_line_to(cr, kAxis - kNeckHalfW, kChinY - 10);
   cairo_close_path(cr);
   setColor(cr, style::kSkinShade, 0.8);
   cairo_fill(cr);
@@ -230,11 +198,7 @@ void drawBody(cairo_t* cr) {
   for (int side : {-1, 1}) {
     armPath(cr, side);
     skinFill(cr, line);
-    // Thumb crease.
-    const double o = side;
-    cairo_move_to(cr, kAxis + o * 66, 462);
-    cairo_curve_to(cr, kAxis + o * 68, 470, kAxis + o * 70, 474, kAxis + o * 73, 476);
-    shadeLine(cr, 1.4);
+    hand(cr, side);
   }
   for (int side : {-1, 1}) ear(cr, side);
   headPath(cr);
@@ -254,16 +218,16 @@ DrawFunction onLayer(LayerPlace place, F f) {
 
 void registerBody(Registry& r) {
   r.image("full_body.png", 240, 930, onLayer(kBodyPlace, drawBody));
-  r.image("left_white_dress_up.png", 40, 28, onLayer(kLeftWhitePlace, [](cairo_t* cr) { eyeWhite(cr, kLeftEye, -1); }));
-  r.image("right_white_dressup.png", 40, 28, onLayer(kRightWhitePlace, [](cairo_t* cr) { eyeWhite(cr, kRightEye, 1); }));
-  r.image("left_lenas_dress_up.png", 20, 20, onLayer(kLeftLensPlace, [](cairo_t* cr) { lens(cr, {331, 110}); }));
-  r.image("right_lens_dressup.png", 20, 20, onLayer(kRightLensPlace, [](cairo_t* cr) { lens(cr, {377, 110}); }));
-  r.image("left_lash_dress_up.png", 110, 160, onLayer(kLeftLashPlace, [](cairo_t* cr) { lashes(cr, kLeftEye, -1); }));
+  r.image("left_white_dress_up.png", 40, 28, onLayer(kLeftWhitePlace, [](cairo_t* cr) { eyeWhite(cr, -1); }));
+  r.image("right_white_dressup.png", 40, 28, onLayer(kRightWhitePlace, [](cairo_t* cr) { eyeWhite(cr, 1); }));
+  r.image("left_lenas_dress_up.png", 20, 20, onLayer(kLeftLensPlace, [](cairo_t* cr) { lens(cr, -1); }));
+  r.image("right_lens_dressup.png", 20, 20, onLayer(kRightLensPlace, [](cairo_t* cr) { lens(cr, 1); }));
+  r.image("left_lash_dress_up.png", 110, 160, onLayer(kLeftLashPlace, [](cairo_t* cr) { lashes(cr, -1); }));
   // The play area never shows the left lash layer, so the right one lines both eyes and the
   // girl does not wink; the left layer still holds the left eye's lashes on their own.
   r.image("right_lash_dressup.png", 200, 160, onLayer(kRightLashPlace, [](cairo_t* cr) {
-            lashes(cr, kLeftEye, -1);
-            lashes(cr, kRightEye, 1);
+            lashes(cr, -1);
+            lashes(cr, 1);
           }));
   r.image("lips_dressup.png", 34, 22, onLayer(kLipsPlace, lips));
 }

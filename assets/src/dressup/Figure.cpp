@@ -1,7 +1,10 @@
 // The girl's body outlines and the icon fitting shared by every item category.
 #include "Figure.hpp"
 
+#include "face/FaceGeometry.hpp"
+
 #include <algorithm>
+#include <cmath>
 
 namespace assetgen::dressup {
 
@@ -16,16 +19,19 @@ const std::vector<Pt> kTorsoHalf = {
     {399, 272}, {392, 305}, {388, 332}, {395, 360}, {404, 390}, {407, 415}, {400, 440},
     {378, 447}, {355, 450}};
 
-// The arm on the picture's right, around from the shoulder top; the other arm is its mirror.
+// The arm on the picture's right, around from the shoulder top; the other arm is its mirror. Shoulder, a soft elbow, a slim wrist and a hand whose fingertips
+// scallop its lower edge, with the thumb towards the body.
 const std::vector<Pt> kRightArm = {
-    {398, 208}, {416, 215}, {423, 240}, {424, 290}, {426, 335}, {431, 395}, {434, 436},
-    {440, 450}, {442, 472}, {435, 494}, {424, 494}, {418, 476}, {419, 440}, {413, 398},
-    {408, 338}, {403, 285}, {398, 245}};
+    {398, 208}, {416, 215}, {423, 240}, {424, 290}, {427, 334}, {430, 390}, {432, 428},
+    {438, 444}, {442, 462}, {441, 480}, {438, 491}, {433, 497}, {428, 498}, {423, 494},
+    {420, 484}, {416, 470}, {418, 452}, {419, 430}, {413, 390}, {408, 338}, {403, 285},
+    {398, 245}};
 
+// The legs part from the crotch down: knees and calves shaped, a gap between them.
 const std::vector<Pt> kRightLeg = {
-    {356, 440}, {380, 418}, {407, 410}, {406, 500}, {395, 600}, {390, 645}, {396, 720},
-    {388, 790}, {375, 852}, {373, 870}, {360, 870}, {358, 852}, {356, 760}, {358, 660},
-    {357, 560}, {356, 500}};
+    {356, 442}, {380, 418}, {407, 410}, {407, 500}, {399, 588}, {393, 632}, {396, 662},
+    {397, 716}, {390, 786}, {380, 850}, {378, 872}, {364, 872}, {362, 850}, {360, 786},
+    {362, 716}, {361, 668}, {360, 640}, {361, 592}, {359, 520}, {357, 472}};
 
 const std::vector<Pt> kRightFootPts = {
     {360, 862}, {373, 862}, {380, 876}, {390, 888}, {397, 896}, {397, 903},
@@ -54,12 +60,17 @@ std::vector<Pt> sided(const std::vector<Pt>& right, int side) {
 
 }  // namespace
 
+void useFaceFrame(cairo_t* cr) {
+  cairo_translate(cr, kFaceAnchor.x, kFaceAnchor.y);
+  cairo_scale(cr, kFaceScale, -kFaceScale);
+  cairo_translate(cr, -369, -604);
+}
+
 void headPath(cairo_t* cr) {
-  smooth(cr,
-         mirrored({{355, 40}, {384, 44}, {402, 59}, {409, 84}, {409, 110}, {405, 134},
-                   {395, 154}, {377, 170}, {355, 178}},
-                  kAxis),
-         true);
+  cairo_save(cr);
+  useFaceFrame(cr);
+  face::faceSkinPath(cr, face::spaFace());
+  cairo_restore(cr);
 }
 
 void torsoPath(cairo_t* cr, double grow) {
@@ -83,7 +94,16 @@ double torsoHalfWidth(double y) {
   return y < kTorsoHalf.front().y ? kNeckHalfW : 20;
 }
 
-void armPath(cairo_t* cr, int side, double grow) { smooth(cr, grown(sided(kRightArm, side), grow), true); }
+void armPath(cairo_t* cr, int side, double grow) {
+  smooth(cr, grown(sided(kRightArm, side), grow), true);
+}
+
+void useArmFrame(cairo_t* cr, int side) {
+  if (side < 0) {
+    cairo_translate(cr, 2 * kAxis, 0);
+    cairo_scale(cr, -1, 1);
+  }
+}
 
 void legPath(cairo_t* cr, int side, double grow) { smooth(cr, grown(sided(kRightLeg, side), grow), true); }
 
@@ -92,11 +112,10 @@ void footPath(cairo_t* cr, int side, double grow) {
 }
 
 void earPath(cairo_t* cr, int side) {
-  const double o = side, x = kAxis + o * 52;
-  cairo_move_to(cr, x, 100);
-  cairo_curve_to(cr, x + o * 10, 94, x + o * 13, 108, x + o * 11, 120);
-  cairo_curve_to(cr, x + o * 9, 130, x + o * 6, 136, x - o * 1, 134);
-  cairo_close_path(cr);
+  cairo_save(cr);
+  useFaceFrame(cr);
+  face::earPath(cr, face::spaFace(), side);
+  cairo_restore(cr);
 }
 
 void earringZones(cairo_t* cr) {

@@ -56,20 +56,26 @@ inline void placeLayer(cairo_t* cr, int w, int h, LayerPlace place) {
   cairo_translate(cr, -place.x, -(kCanvasHeight - place.y));
 }
 
+// Her face is the spa girl's, drawn from the same geometry (face/FaceGeometry.hpp) shrunk about
+// the spot between her eyes: spa point (369, 604) lands on kFaceAnchor, kFaceScale times smaller,
+// and the spa's y-up flips to the figure's y-down. The landmarks below follow from that mapping.
+inline constexpr Pt kFaceAnchor{355, 110};
+inline constexpr double kFaceScale = 0.225;
+// Makes cairo take spa scene coordinates; paths built under it stay where they land after a
+// cairo_restore, so that they can be filled and outlined at the figure's own line widths.
+void useFaceFrame(cairo_t* cr);
+
 // Landmarks, figure coordinates (y down).
 inline constexpr double kAxis = 355;          // the body's vertical mid line
-inline constexpr Pt kLeftEye{331, 110};       // centre of the eye on the picture's left
-inline constexpr Pt kRightEye{377, 110};
-inline constexpr double kEyeHalfW = 15;
-inline constexpr double kEyeHalfH = 8.5;
-inline constexpr double kIrisR = 7.0;          // as seen on screen
-inline constexpr Pt kMouth{356, 151};
-inline constexpr Pt kLeftLobe{301, 133};      // where earrings hang from
-inline constexpr Pt kRightLobe{409, 133};
+inline constexpr Pt kLeftEye{330, 110};       // centre of the eye on the picture's left
+inline constexpr Pt kRightEye{380, 110};
+inline constexpr Pt kMouth{355.7, 152.8};
+inline constexpr Pt kLeftLobe{312, 121};      // where earrings hang from
+inline constexpr Pt kRightLobe{399, 121};
 inline constexpr Pt kFlowerSpot{401, 58};     // on the hair, top right of the head
 inline constexpr double kNeckHalfW = 12;
 inline constexpr double kNeckBaseY = 200;
-inline constexpr double kChinY = 177;
+inline constexpr double kChinY = 167;
 inline constexpr double kBustY = 268;
 inline constexpr double kWaistY = 332;
 inline constexpr double kHipY = 392;
@@ -77,15 +83,23 @@ inline constexpr double kCrotchY = 446;
 inline constexpr double kKneeY = 640;
 inline constexpr double kAnkleY = 860;
 inline constexpr double kSoleY = 904;
-inline constexpr Pt kLeftFoot{342, 880};      // foot centres
-inline constexpr Pt kRightFoot{368, 880};
+// The feet stand a little apart: each foot's outline and every shoe drawn for it are moved out
+// from the mid line by this much.
+inline constexpr double kFootSpread = 4;
+inline constexpr Pt kLeftFoot{342 - kFootSpread, 880};      // foot centres
+inline constexpr Pt kRightFoot{368 + kFootSpread, 880};
 
 // Outlines of the body, each a closed smooth path added to the current path.
 void headPath(cairo_t* cr);
 void torsoPath(cairo_t* cr, double grow = 0);
 // side: -1 is the arm on the picture's left, +1 the one on the right.
 void armPath(cairo_t* cr, int side, double grow = 0);
+// Makes cairo draw in the right arm's coordinates onto the arm of that side, for details that
+// follow the arm (creases, fingers).
+void useArmFrame(cairo_t* cr, int side);
 void legPath(cairo_t* cr, int side, double grow = 0);
+// The right foot's outline mirrored for the left, at the mid line: draw it after moving out by
+// side * kFootSpread, as the shoes' FootSpace does.
 void footPath(cairo_t* cr, int side, double grow = 0);
 void earPath(cairo_t* cr, int side);
 

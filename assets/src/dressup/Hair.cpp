@@ -156,7 +156,8 @@ void hairBob(cairo_t* cr, Rgb c, double line) {
   // Fringe sweeping from the part.
   hairShape(cr, {{330, 34}, {372, 38}, {404, 60}, {412, 96}, {396, 84}, {370, 74}, {340, 66}, {312, 74}, {300, 92}, {298, 64}}, lighter(c, 0.06), line);
   shine(cr, kAxis - 14, 90, 50, kPi * 1.15, kPi * 1.5, c);
-  strands(cr, {{{418, 110}, {420, 150}, {414, 176}}, {{292, 110}, {290, 150}, {296, 176}}, {{345, 46}, {375, 56}, {398, 80}}}, c);
+  // Strands only inside the hair's mass, ending above its ends.
+  strands(cr, {{{424, 112}, {426, 146}, {428, 170}}, {{286, 112}, {284, 146}, {282, 170}}, {{345, 46}, {375, 56}, {398, 80}}}, c);
 }
 
 // 3. High ponytail swinging to the side.
@@ -224,8 +225,12 @@ void hairBun(cairo_t* cr, Rgb c, double line) {
     smooth(cr, {{kAxis + side * 46, 86}, {kAxis + side * 52, 104}, {kAxis + side * 49, 120}}, false);
     strokeColor(cr, c, 2.4);
   }
-  ellipse(cr, kAxis, 38, 24, 5);
-  shape(cr, style::kLilac, line);
+  // A ruffled pink scrunchie round the bun's base.
+  for (int i = 0; i < 7; ++i) {
+    const double x = kAxis - 18 + i * 6;
+    ellipse(cr, x, 38 + (i % 2 == 0 ? 0.8 : -0.8), 5.2, 5.6);
+    shape(cr, style::kRose, line * 0.8, 0.3);
+  }
   shine(cr, kAxis - 8, 88, 48, kPi * 1.2, kPi * 1.45, c);
 }
 
@@ -288,21 +293,18 @@ void hairSideSwept(cairo_t* cr, Rgb c, double line) {
   shine(cr, kAxis - 8, 90, 52, kPi * 1.2, kPi * 1.5, c);
 }
 
-// 10. Choppy pixie cut.
+// 10. Pixie cut: soft volume on top, a fringe swept to one side and tapered locks at the ears.
 void hairPixie(cairo_t* cr, Rgb c, double line) {
-  hairShape(cr, mirrored({{355, 26}, {390, 28}, {414, 46}, {422, 78}, {420, 112}, {414, 124}, {408, 104}, {355, 100}}, kAxis), c, line);
-  // Choppy fringe: soft pointed locks.
-  std::vector<Pt> fringe = {{296, 92}, {300, 70}, {306, 62}};
-  const double tips[][2] = {{314, 88}, {328, 62}, {340, 86}, {352, 62}, {366, 84}, {380, 60}, {394, 82}, {406, 64}, {414, 92}};
-  for (const auto& t : tips) fringe.push_back({t[0], t[1]});
-  fringe.insert(fringe.end(), {{418, 60}, {392, 36}, {355, 34}, {318, 38}});
-  smooth(cr, fringe, true, 0.6);
-  shape(cr, lighter(c, 0.06), line, 0.2);
-  // Sideburns in front of the ears.
+  hairShape(cr, mirrored({{355, 24}, {392, 27}, {416, 46}, {424, 80}, {418, 104}, {355, 100}}, kAxis), c, line);
+  // Locks in front of the ears, each ending in a soft point towards the cheek.
   for (int side : {-1, 1}) {
-    polygon(cr, {{kAxis + side * 50, 96}, {kAxis + side * 56, 98}, {kAxis + side * 54, 124}});
-    shape(cr, c, line);
+    hairShape(cr, onSide(side, {{412, 70}, {424, 92}, {420, 118}, {410, 134}, {404, 118}, {402, 92}}), c, line);
   }
+  // The fringe sweeps from a part on the picture's left across to the right temple.
+  hairShape(cr, {{318, 34}, {364, 30}, {404, 48}, {418, 84}, {408, 98}, {392, 78}, {370, 70}, {344, 72},
+                 {322, 84}, {306, 96}, {300, 74}},
+            lighter(c, 0.06), line);
+  strands(cr, {{{330, 44}, {364, 50}, {398, 72}}, {{316, 64}, {340, 58}, {372, 60}}}, c, 0.5);
   shine(cr, kAxis - 10, 84, 46, kPi * 1.2, kPi * 1.5, c);
 }
 
@@ -316,7 +318,7 @@ const HairStyle kStyles[10] = {
     {{0.26, 0.17, 0.14}, flatBangs, hairCurly},
     {{0.96, 0.62, 0.76}, centrePart, hairSpaceBuns},
     {{0.84, 0.80, 0.93}, sidePart, hairSideSwept},
-    {{0.82, 0.40, 0.24}, [](double x) { return 90.0 + (std::abs(x - kAxis) > 46 ? (std::abs(x - kAxis) - 46) * 1.3 : 0); }, hairPixie},
+    {{0.82, 0.40, 0.24}, sidePart, hairPixie},
 };
 
 // ---- Hair flowers ------------------------------------------------------------------------

@@ -24,6 +24,7 @@ struct FootSpace {
       cairo_translate(cr, 2 * kAxis, 0);
       cairo_scale(cr, -1, 1);
     }
+    cairo_translate(cr, kFootSpread, 0);
   }
   ~FootSpace() { cairo_restore(cr); }
 };

@@ -1,6 +1,8 @@
 // The one definition of the face: where eyes, mouth, cheeks, skin and towel edge lie.
 #include "face/FaceGeometry.hpp"
 
+#include <numbers>
+
 namespace assetgen::face {
 
 void useSceneCoordinates(cairo_t* cr, const Placement& placement) {
@@ -39,6 +41,8 @@ const FaceLayout& makeupFace() {
 
 namespace {
 
+constexpr double kPi = std::numbers::pi;
+
 void moveTo(cairo_t* cr, Point p) { cairo_move_to(cr, p.x, p.y); }
 void lineTo(cairo_t* cr, Point p) { cairo_line_to(cr, p.x, p.y); }
 void curveTo(cairo_t* cr, Point a, Point b, Point c) {
@@ -73,18 +77,50 @@ void closedLidPath(cairo_t* cr, const Eye& eye) {
   cairo_close_path(cr);
 }
 
+// The girl's head, the one outline both scenes draw her with: a round skull (hidden under the
+// towel in the spa), full cheeks just below the eyes and a soft, round chin.
 void faceSkinPath(cairo_t* cr, const FaceLayout& face) {
   auto p = [&face](double x, double y) { return face.head(x, y); };
   cairo_new_sub_path(cr);
-  moveTo(cr, p(371, 340));
-  curveTo(cr, p(432, 340), p(520, 380), p(553, 452));
-  curveTo(cr, p(566, 490), p(568, 545), p(566, 600));
-  curveTo(cr, p(564, 690), p(540, 775), p(492, 818));
-  curveTo(cr, p(450, 850), p(292, 850), p(250, 818));
-  curveTo(cr, p(202, 775), p(178, 690), p(176, 600));
-  curveTo(cr, p(174, 545), p(176, 490), p(189, 452));
-  curveTo(cr, p(222, 380), p(310, 340), p(371, 340));
+  moveTo(cr, p(371, 352));
+  curveTo(cr, p(436, 352), p(512, 398), p(545, 466));
+  curveTo(cr, p(566, 516), p(572, 590), p(571, 680));
+  curveTo(cr, p(571, 850), p(482, 918), p(371, 918));
+  curveTo(cr, p(260, 918), p(171, 850), p(171, 680));
+  curveTo(cr, p(170, 590), p(176, 516), p(197, 466));
+  curveTo(cr, p(230, 398), p(306, 352), p(371, 352));
   cairo_close_path(cr);
+}
+
+void earPath(cairo_t* cr, const FaceLayout& face, double side) {
+  const Point c = face.head(371 + side * 197, 588);
+  cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_rotate(cr, -side * 0.14);
+  cairo_scale(cr, 21, 38);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+}
+
+void earFoldCurve(cairo_t* cr, const FaceLayout& face, double side) {
+  auto p = [&face, side](double dx, double y) { return face.head(371 + side * dx, y); };
+  moveTo(cr, p(203, 612));
+  curveTo(cr, p(190, 606), p(190, 576), p(201, 566));
+}
+
+void noseCurve(cairo_t* cr, const FaceLayout& face) {
+  auto p = [&face](double x, double y) { return face.head(x, y); };
+  moveTo(cr, p(360, 500));
+  curveTo(cr, p(366, 492), p(378, 492), p(384, 500));
+}
+
+void smileCornerCurves(cairo_t* cr, Point m, double width) {
+  for (double side : {-1.0, 1.0}) {
+    const double x = m.x + side * (width / 2 + 6);
+    cairo_move_to(cr, x - side * 4, m.y + 19);
+    cairo_curve_to(cr, x + side * 3, m.y + 17, x + side * 5, m.y + 11, x + side * 3, m.y + 6);
+  }
 }
 
 void towelCoverPath(cairo_t* cr, const FaceLayout& face) {
@@ -100,13 +136,14 @@ void towelCoverPath(cairo_t* cr, const FaceLayout& face) {
 void mouthPath(cairo_t* cr, Point m, double width, double fullness) {
   const double hw = width / 2.0;
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, m.x - hw, m.y + 2);
-  cairo_curve_to(cr, m.x - 0.65 * hw, m.y + 12 * fullness, m.x - 0.3 * hw, m.y + 16 * fullness,
+  // The corners sit higher than the middle of the lips: she smiles in every look.
+  cairo_move_to(cr, m.x - hw, m.y + 12);
+  cairo_curve_to(cr, m.x - 0.7 * hw, m.y + 14 * fullness, m.x - 0.3 * hw, m.y + 15 * fullness,
                  m.x, m.y + 10 * fullness);
-  cairo_curve_to(cr, m.x + 0.3 * hw, m.y + 16 * fullness, m.x + 0.65 * hw, m.y + 12 * fullness,
-                 m.x + hw, m.y + 2);
-  cairo_curve_to(cr, m.x + 0.7 * hw, m.y - 21 * fullness, m.x - 0.7 * hw, m.y - 21 * fullness,
-                 m.x - hw, m.y + 2);
+  cairo_curve_to(cr, m.x + 0.3 * hw, m.y + 15 * fullness, m.x + 0.7 * hw, m.y + 14 * fullness,
+                 m.x + hw, m.y + 12);
+  cairo_curve_to(cr, m.x + 0.7 * hw, m.y - 22 * fullness, m.x - 0.7 * hw, m.y - 22 * fullness,
+                 m.x - hw, m.y + 12);
   cairo_close_path(cr);
 }
 

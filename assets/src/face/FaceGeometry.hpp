@@ -65,12 +65,19 @@ void faceSkinPath(cairo_t* cr, const FaceLayout& face);
 // The lower edge of the hair towel as it sits in the spa, closed upward over the head.
 void towelCoverPath(cairo_t* cr, const FaceLayout& face);
 void mouthPath(cairo_t* cr, Point mouth, double width, double fullness);
+// The ear on one side (-1 left, +1 right) as a closed sub-path, and the fold inside it.
+void earPath(cairo_t* cr, const FaceLayout& face, double side);
+void earFoldCurve(cairo_t* cr, const FaceLayout& face, double side);
+// The small curve under the tip of the nose (open).
+void noseCurve(cairo_t* cr, const FaceLayout& face);
+// The lifted cheeks beside a smiling mouth of the given width (two open curves).
+void smileCornerCurves(cairo_t* cr, Point mouth, double width);
 
 // Shapes of the eye white, in the eye's frame; shared by lids, lenses and masks.
 // Each lid edge is one cubic curve of (u, v) control points; the upper runs inner to outer.
 inline constexpr double kUpperLid[4][2] = {{-55, -3}, {-51, 48}, {34, 60}, {59, 6}};
 inline constexpr double kLowerLid[4][2] = {{59, 6}, {49, -32}, {-36, -38}, {-55, -3}};
-inline constexpr double kIrisRadius = 31.0;
+inline constexpr double kIrisRadius = 34.0;
 inline constexpr double kIrisDrop = 2.0;  // iris centre below the white's centre
 
 // Where the game puts a layer's picture (a row of its node table) with the size we make it.
@@ -79,7 +86,7 @@ constexpr Placement placed(const layout::NodeRow& row, int w, int h) { return {r
 // Image placements of the spa layers: positions from the spa's node table, sizes ours.
 namespace spa {
 constexpr const layout::NodeRow& row(std::string_view member) { return rowOf(spa_layout::kNodes, member); }
-inline constexpr Placement kCharacter = placed(row("character"), 690, 1240);
+inline constexpr Placement kCharacter = placed(row("character"), 690, 1262);
 inline constexpr Placement kTowel = placed(row("towel"), 540, 724);
 inline constexpr Placement kLeftWhite = placed(row("left_white"), 120, 92);
 inline constexpr Placement kRightWhite = placed(row("right_white"), 120, 92);

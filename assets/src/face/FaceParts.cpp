@@ -495,9 +495,9 @@ void drawLips(cairo_t* cr, Point m, const LipStyle& s) {
   cairo_stroke(cr);
 
   // The line between the lips, with a little upturn at the corners: a smile.
-  cairo_move_to(cr, m.x - hw - 3, m.y + 6);
-  cairo_curve_to(cr, m.x - hw, m.y + 2, m.x - 0.4 * hw, m.y - 3, m.x, m.y - 2);
-  cairo_curve_to(cr, m.x + 0.4 * hw, m.y - 3, m.x + hw, m.y + 2, m.x + hw + 3, m.y + 6);
+  cairo_move_to(cr, m.x - hw - 3, m.y + 16);
+  cairo_curve_to(cr, m.x - hw, m.y + 8, m.x - 0.45 * hw, m.y - 3, m.x, m.y - 2);
+  cairo_curve_to(cr, m.x + 0.45 * hw, m.y - 3, m.x + hw, m.y + 8, m.x + hw + 3, m.y + 16);
   style::setColor(cr, darker(s.colour, 0.65));
   cairo_set_line_width(cr, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -505,14 +505,14 @@ void drawLips(cairo_t* cr, Point m, const LipStyle& s) {
 
   // Shine on the lower lip, towards the light.
   cairo_save(cr);
-  cairo_translate(cr, m.x - 0.22 * hw, m.y - 9 * f);
-  cairo_scale(cr, 0.3 * hw, 3.4 * f);
+  cairo_translate(cr, m.x - 0.22 * hw, m.y - 7 * f);
+  cairo_scale(cr, 0.3 * hw, 2.8 * f);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
   style::setColor(cr, style::kWhite, 0.3 + 0.5 * s.gloss);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, m.x - 0.5 * hw, m.y + 8 * f);
+  cairo_translate(cr, m.x - 0.45 * hw, m.y + 7 * f);
   cairo_scale(cr, 0.12 * hw, 2.0 * f);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
@@ -635,32 +635,12 @@ void drawClosedEye(cairo_t* cr, const Eye& eye, const FaceLayout& face) {
 }
 
 void drawUnderEyeMark(cairo_t* cr, const Eye& eye) {
-  constexpr Rgb kMark = rgb255(122, 82, 112);
-  cairo_new_path(cr);
-  moveTo(cr, eye, {-44, -22});
-  curveTo(cr, eye, {-24, -38}, {26, -40}, {50, -18});
-  curveTo(cr, eye, {32, -56}, {-24, -58}, {-44, -22});
-  cairo_close_path(cr);
-  const Point top = eye.at(0, -26);
-  const Point bottom = eye.at(0, -56);
-  cairo_pattern_t* p = cairo_pattern_create_linear(top.x, top.y, bottom.x, bottom.y);
-  addStop(p, 0.0, kMark, 0.6);
-  addStop(p, 0.6, kMark, 0.35);
-  addStop(p, 1.0, kMark, 0.05);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  // Tired creases.
-  const Uv lines[2][4] = {{{-34, -32}, {-12, -44}, {18, -45}, {42, -28}},
-                          {{-18, -45}, {-4, -52}, {14, -52}, {30, -43}}};
-  for (int i = 0; i < 2; ++i) {
-    cairo_new_path(cr);
-    moveTo(cr, eye, lines[i][0]);
-    curveTo(cr, eye, lines[i][1], lines[i][2], lines[i][3]);
-    style::setColor(cr, darker(kMark, 0.2), i == 0 ? 0.6 : 0.4);
-    cairo_set_line_width(cr, i == 0 ? 1.7 : 1.3);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+  // Tired eyes: a soft bluish shadow along the lower lid, no line or shape to it.
+  constexpr Rgb kShadow = rgb255(150, 118, 160);
+  for (int i = 0; i <= 6; ++i) {
+    const double t = i / 6.0;
+    const Point p = eye.at(-30 + 70 * t, -30 - 6 * std::sin(kPi * t));
+    softSpot(cr, p.x, p.y, 22, 11, kShadow, 0.2);
   }
 }
 

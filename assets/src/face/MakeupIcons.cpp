@@ -44,6 +44,25 @@ void drawOpenEye(cairo_t* cr, double cx, double cy, double k, const LensStyle& l
   });
 }
 
+// The lashes are all that differs between their looks: the icon shows the upper lid close up,
+// the lashes large over a paled eye, cut off by the tile below the iris.
+void drawLashIcon(cairo_t* cr, const LashStyle& lashes) {
+  cairo_save(cr);
+  draw::roundedRectPath(cr, 8, 8, 80, 80, 20);
+  cairo_clip(cr);
+  atVirtualEye(cr, 16, 86, 1.05, 1.0, [&](const Eye& eye) {
+    drawEyeWhite(cr, eye);
+    drawIris(cr, eye, kLensStyles[0]);
+    eyeWhitePath(cr, eye);
+    style::setColor(cr, style::kWhite, 0.55);
+    cairo_fill(cr);
+    LashStyle bold = lashes;
+    bold.lineWidth *= 1.2;
+    drawLashes(cr, eye, bold);
+  });
+  cairo_restore(cr);
+}
+
 void drawBrowPencil(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour) {
   const double len = std::hypot(x1 - x0, y1 - y0);
   cairo_save(cr);
@@ -248,7 +267,7 @@ void registerIcons(Registry& registry) {
   icons(registry, "lens_layer", style::kSky,
         [](cairo_t* cr, std::size_t i) { drawOpenEye(cr, 48, 50, 0.68, kLensStyles[i], kLashStyles[0]); });
   icons(registry, "eye_lash_layer", style::kLilac,
-        [](cairo_t* cr, std::size_t i) { drawOpenEye(cr, 44, 56, 0.62, kLensStyles[0], kLashStyles[i]); });
+        [](cairo_t* cr, std::size_t i) { drawLashIcon(cr, kLashStyles[i]); });
   icons(registry, "eye_shadow_layer", style::kPeach,
         [](cairo_t* cr, std::size_t i) { drawPalette(cr, 48, 48, 1.0, kShadowStyles[i]); });
   icons(registry, "eye_brow_layer", style::kSkin,

@@ -1,5 +1,7 @@
 // The girl in close-up ("character.png") and her hair towel ("towel.png"). Both are drawn for
-// the spa's placement; the makeup scene shows the same two images a little further left.
+// the spa's placement; the makeup scene shows the same two images a little further left and 11
+// points higher, so the picture reaches 11 points below the spa's bottom edge and the robe runs
+// on to it: in the makeup it still meets the screen's bottom.
 // The face itself carries no eyes, brows or mouth: those are layers of their own.
 #include <cmath>
 #include <numbers>
@@ -59,7 +61,7 @@ void drawNeckAndRobe(cairo_t* cr) {
 
   // The bathrobe over the shoulders, with a pink trim on the lapels.
   cairo_new_path(cr);
-  cairo_move_to(cr, 40, -4);
+  cairo_move_to(cr, 40, -16);
   cairo_line_to(cr, 56, 250);
   cairo_curve_to(cr, 66, 306, 150, 334, 262, 346);
   cairo_line_to(cr, 318, 332);
@@ -67,7 +69,7 @@ void drawNeckAndRobe(cairo_t* cr) {
   cairo_line_to(cr, 424, 332);
   cairo_line_to(cr, 480, 346);
   cairo_curve_to(cr, 592, 334, 676, 306, 686, 250);
-  cairo_line_to(cr, 702, -4);
+  cairo_line_to(cr, 702, -16);
   cairo_close_path(cr);
   litFillPreserve(cr, kRobe, 60, 346, 680, 0, 0.3, 0.2);
   draw::strokeOutline(cr);
@@ -76,8 +78,8 @@ void drawNeckAndRobe(cairo_t* cr) {
     cairo_move_to(cr, 371 + side * 108, 350);
     cairo_line_to(cr, 371 + side * 53, 334);
     cairo_line_to(cr, 371, 222);
-    cairo_line_to(cr, 371 - side * 40, -4);
-    cairo_line_to(cr, 371 + side * 4, -4);
+    cairo_line_to(cr, 371 - side * 40, -16);
+    cairo_line_to(cr, 371 + side * 4, -16);
     cairo_line_to(cr, 371 + side * 72, 300);
     cairo_close_path(cr);
     litFillPreserve(cr, kRobeTrim, 371 + side * 108, 350, 371, 0, 0.3, 0.2);
@@ -86,7 +88,7 @@ void drawNeckAndRobe(cairo_t* cr) {
   // Folds.
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, 371 + side * 230, 318);
-    cairo_curve_to(cr, 371 + side * 215, 240, 371 + side * 200, 120, 371 + side * 196, -4);
+    cairo_curve_to(cr, 371 + side * 215, 240, 371 + side * 200, 120, 371 + side * 196, -16);
   }
   style::setColor(cr, darker(kRobe, 0.3), 0.6);
   cairo_set_line_width(cr, 2.0);
@@ -94,18 +96,13 @@ void drawNeckAndRobe(cairo_t* cr) {
 }
 
 void drawEars(cairo_t* cr) {
+  const FaceLayout& face = spaFace();
   for (double side : {-1.0, 1.0}) {
-    const double x = 371 + side * 199;
-    cairo_save(cr);
-    cairo_translate(cr, x, 590);
-    cairo_rotate(cr, -side * 0.12);
-    cairo_scale(cr, 19, 36);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-    litFillPreserve(cr, style::kSkin, x - 19, 626, x + 19, 554, 0.25, 0.3);
+    const double x = 371 + side * 197;
+    earPath(cr, face, side);
+    litFillPreserve(cr, style::kSkin, x - 21, 626, x + 21, 550, 0.25, 0.3);
     draw::strokeOutline(cr, 2.5);
-    cairo_move_to(cr, x + side * 6, 612);
-    cairo_curve_to(cr, x - side * 6, 606, x - side * 6, 578, x + side * 4, 570);
+    earFoldCurve(cr, face, side);
     style::setColor(cr, darker(style::kSkinShade, 0.3), 0.8);
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
@@ -133,21 +130,26 @@ void drawFaceSkin(cairo_t* cr) {
 }
 
 void drawNose(cairo_t* cr) {
-  softSpot(cr, 384, 504, 12, 18, style::kSkinShade, 0.8);
-  cairo_move_to(cr, 379, 530);
-  cairo_curve_to(cr, 386, 516, 390, 504, 381, 497);
-  style::setColor(cr, darker(style::kSkinShade, 0.35), 0.8);
-  cairo_set_line_width(cr, 2.0);
+  const FaceLayout& face = spaFace();
+  softSpot(cr, 378, 506, 16, 12, style::kSkinShade, 0.55);
+  noseCurve(cr, face);
+  style::setColor(cr, darker(style::kSkinShade, 0.35), 0.85);
+  cairo_set_line_width(cr, 2.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  cairo_move_to(cr, 360, 499);
-  cairo_curve_to(cr, 364, 492, 373, 491, 381, 497);
-  style::setColor(cr, darker(style::kSkinShade, 0.45));
-  cairo_set_line_width(cr, 2.4);
-  cairo_stroke(cr);
-  cairo_arc(cr, 367, 509, 3.5, 0, 2 * kPi);
-  style::setColor(cr, style::kWhite, 0.6);
+  cairo_arc(cr, 366, 512, 4, 0, 2 * kPi);
+  style::setColor(cr, style::kWhite, 0.55);
   cairo_fill(cr);
+}
+
+// The cheeks lift beside the mouth: the smile stays whichever lips the mouth layer shows.
+void drawSmile(cairo_t* cr) {
+  const FaceLayout& face = spaFace();
+  smileCornerCurves(cr, face.mouth, kLipStyles[0].width);
+  style::setColor(cr, darker(style::kSkinShade, 0.25), 0.7);
+  cairo_set_line_width(cr, 2.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
 }
 
 void drawSideLocks(cairo_t* cr) {
@@ -169,6 +171,7 @@ void drawCharacter(cairo_t* cr) {
   drawEars(cr);
   drawFaceSkin(cr);
   drawNose(cr);
+  drawSmile(cr);
   drawSideLocks(cr);
 }
 

@@ -1,7 +1,9 @@
 // What the spa treatment works on: dirt, foam and the two cream masks over the face skin, the
 // under-eye marks, and the small sprites the tools find (stray hairs, pimples, water drops) plus
-// the cucumber slice. The masks cover the skin only: they stop at the face outline and at the
-// towel's edge, and leave the eyes (as far as the closed lids reach) and the mouth free.
+// the cucumber slice. The masks cover the skin only: they fade out towards the face outline and
+// the towel's edge, and leave the eyes (as far as the closed lids reach) and the mouth free.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -56,150 +58,162 @@ bool insideHole(cairo_t* cr, double x, double y, double margin, EyeHole hole = E
   return inside;
 }
 
-// Paints a ring of the given colour around the eye and mouth holes (call before punching them).
-void holeRims(cairo_t* cr, Rgb colour, double eyeMargin, double mouthMargin, double rim) {
+// Fades what the group drawn since `cairo_push_group` holds towards the face's outline, the
+// towel's edge and the eye and mouth holes, over `feather` points, and paints it with `alpha`:
+// the masks lie soft on the skin instead of stopping at a hard line.
+void popFeathered(cairo_t* cr, double feather, double eyeMargin, double mouthMargin, double alpha,
+                  EyeHole hole = EyeHole::Lid) {
+  cairo_pattern_t* content = cairo_pop_group(cr);
   const FaceLayout& face = spaFace();
-  style::setColor(cr, colour);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (const Eye* eye : eyesOf(face)) {
-    closedLidPath(cr, *eye);
-    cairo_set_line_width(cr, 2 * (eyeMargin + rim));
-    cairo_stroke(cr);
-  }
-  mouthPath(cr, face.mouth, kMouthHoleWidth, 1.0);
-  cairo_set_line_width(cr, 2 * (mouthMargin + rim));
-  cairo_stroke(cr);
-}
-
-void punchHoles(cairo_t* cr, double eyeMargin, double mouthMargin, EyeHole hole = EyeHole::Lid) {
-  const FaceLayout& face = spaFace();
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
   cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  clipToFaceSkin(cr);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (const Eye* eye : eyesOf(face)) {
-    eyeHolePath(cr, *eye, hole);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2 * eyeMargin);
+  constexpr int kSteps = 8;
+  for (int i = kSteps; i >= 1; --i) {
+    const double reach = feather * i / kSteps;
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.34);
+    cairo_set_line_width(cr, 2 * reach);
+    faceSkinPath(cr, face);
+    towelCoverPath(cr, face);
+    cairo_stroke(cr);
+    for (const Eye* eye : eyesOf(face)) {
+      eyeHolePath(cr, *eye, hole);
+      cairo_set_line_width(cr, 2 * (eyeMargin + reach * 0.5));
+      cairo_stroke(cr);
+    }
+    mouthPath(cr, face.mouth, kMouthHoleWidth, 1.0);
+    cairo_set_line_width(cr, 2 * (mouthMargin + reach * 0.5));
     cairo_stroke(cr);
   }
-  mouthPath(cr, face.mouth, kMouthHoleWidth, 1.0);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2 * mouthMargin);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  holePaths(cr, hole);
+  cairo_fill(cr);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  cairo_set_source(cr, content);
+  cairo_mask(cr, shape);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_pattern_destroy(shape);
+  cairo_pattern_destroy(content);
 }
 
-// A clean edge where a mask meets the face outline and the towel.
-void edgeRim(cairo_t* cr, Rgb colour, double width) {
-  const FaceLayout& face = spaFace();
-  style::setColor(cr, colour);
-  cairo_set_line_width(cr, 2 * width);
-  faceSkinPath(cr, face);
-  cairo_stroke(cr);
-  towelCoverPath(cr, face);
-  cairo_stroke(cr);
+// A smudge of mud: overlapping soft blots with a few flecks, for a cartoon "wash me" look.
+void mudSmudge(cairo_t* cr, Lcg& rng, double x, double y, double size) {
+  constexpr Rgb kMud = rgb255(128, 88, 52);
+  for (int i = 0; i < 6; ++i) {
+    const double dx = rng.range(-0.6, 0.6) * size, dy = rng.range(-0.4, 0.4) * size;
+    softSpot(cr, x + dx, y + dy, size * rng.range(0.45, 0.7), size * rng.range(0.3, 0.5), kMud, 0.32);
+  }
+  for (int i = 0; i < 7; ++i) {
+    cairo_arc(cr, x + rng.range(-0.8, 0.8) * size, y + rng.range(-0.5, 0.5) * size, rng.range(1.5, 3.5), 0,
+              2 * kPi);
+    style::setColor(cr, darker(kMud, 0.25), 0.45);
+    cairo_fill(cr);
+  }
 }
 
 void drawDirt(cairo_t* cr) {
-  constexpr Rgb kGrime = rgb255(140, 104, 70);
-  cairo_save(cr);
-  clipToFaceSkin(cr);
-  style::setColor(cr, kGrime, 0.2);
+  constexpr Rgb kDust = rgb255(150, 116, 80);
+  cairo_push_group(cr);
+  style::setColor(cr, kDust, 0.1);
   cairo_paint(cr);
+  // Smudges where a child gets dirty: forehead, both cheeks, nose, chin.
+  constexpr double kSmudges[][3] = {{300, 740, 44}, {450, 752, 38}, {236, 470, 46}, {508, 462, 44},
+                                    {372, 520, 26}, {372, 372, 34}, {205, 560, 30}, {540, 570, 28}};
   Lcg rng(11);
-  for (int i = 0; i < 18; ++i) {
-    const double x = rng.range(190, 550);
-    const double y = rng.range(360, 780);
-    const double r = rng.range(18, 40);
-    if (insideHole(cr, x, y, r * 0.5, EyeHole::White)) continue;
-    softSpot(cr, x, y, r, r * rng.range(0.6, 1.0), darker(kGrime, 0.2), 0.3);
-  }
-  for (int i = 0; i < 170; ++i) {
-    const double x = rng.range(180, 560);
-    const double y = rng.range(350, 800);
-    if (insideHole(cr, x, y, 4, EyeHole::White)) continue;
-    cairo_arc(cr, x, y, rng.range(0.8, 2.2), 0, 2 * kPi);
-    style::setColor(cr, darker(kGrime, 0.45), rng.range(0.35, 0.7));
-    cairo_fill(cr);
-  }
-  // Blackheads on the nose.
-  for (int i = 0; i < 12; ++i) {
-    const double a = rng.range(0, 2 * kPi);
-    const double d = rng.range(4, 20);
-    cairo_arc(cr, 374 + d * std::cos(a), 508 + d * std::sin(a) * 0.8, rng.range(1.0, 1.6), 0,
-              2 * kPi);
-    style::setColor(cr, darker(kGrime, 0.7), 0.75);
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  punchHoles(cr, 1, 4, EyeHole::White);
+  for (const auto& m : kSmudges) mudSmudge(cr, rng, m[0], m[1], m[2]);
+  popFeathered(cr, 14, 1, 4, 1.0, EyeHole::White);
+}
+
+// A soap bubble: clear inside, a bright rim and a window highlight towards the light.
+void bubble(cairo_t* cr, double x, double y, double r) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+  addStop(p, 0.0, style::kWhite, 0.25);
+  addStop(p, 0.75, style::kWhite, 0.55);
+  addStop(p, 1.0, mix(style::kWhite, style::kSky, 0.5), 0.95);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  style::setColor(cr, mix(style::kSky, style::kLilac, 0.5), 0.6);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.09));
+  cairo_stroke(cr);
+  cairo_arc(cr, x - r * 0.38, y + r * 0.38, r * 0.22, 0, 2 * kPi);
+  style::setColor(cr, style::kWhite, 0.95);
+  cairo_fill(cr);
 }
 
 void drawFoam(cairo_t* cr) {
-  const Rgb bubbleShade = mix(style::kWhite, style::kSky, 0.4);
-  cairo_save(cr);
-  clipToFaceSkin(cr);
+  cairo_push_group(cr);
   cairo_pattern_t* base = cairo_pattern_create_radial(300, 700, 0, 300, 700, 480);
-  addStop(base, 0.0, style::kWhite, 0.95);
-  addStop(base, 1.0, mix(style::kWhite, style::kSky, 0.3), 0.95);
+  addStop(base, 0.0, style::kWhite, 0.97);
+  addStop(base, 1.0, mix(style::kWhite, style::kSky, 0.25), 0.92);
   cairo_set_source(cr, base);
   cairo_paint(cr);
   cairo_pattern_destroy(base);
+  // Soft billows in the lather, then bubbles on top of it.
   Lcg rng(7);
-  for (int i = 0; i < 560; ++i) {
+  for (int i = 0; i < 60; ++i) {
+    softSpot(cr, rng.range(170, 575), rng.range(340, 830), rng.range(20, 40), rng.range(14, 28),
+             mix(style::kWhite, style::kSky, 0.35), 0.35);
+  }
+  for (int i = 0; i < 260; ++i) {
     const double x = rng.range(165, 580);
     const double y = rng.range(335, 830);
-    const double r = rng.range(5, 17);
+    const double r = i < 40 ? rng.range(12, 22) : rng.range(3, 11);
     if (insideHole(cr, x, y, r * 0.6)) continue;
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y + r * 0.35, 0, x, y, r);
-    addStop(p, 0.0, style::kWhite);
-    addStop(p, 0.7, style::kWhite);
-    addStop(p, 1.0, bubbleShade);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    style::setColor(cr, mix(style::kSky, style::kOutline, 0.35), 0.5);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    cairo_arc(cr, x - r * 0.38, y + r * 0.38, r * 0.2, 0, 2 * kPi);
-    style::setColor(cr, style::kWhite);
-    cairo_fill(cr);
+    bubble(cr, x, y, r);
   }
-  edgeRim(cr, bubbleShade, 2.0);
-  holeRims(cr, bubbleShade, 4, 6, 2);
-  cairo_restore(cr);
-  punchHoles(cr, 4, 6);
+  popFeathered(cr, 20, 4, 6, 1.0);
 }
 
 void drawCreamMask(cairo_t* cr, Rgb colour, std::uint32_t seed, bool speckled) {
-  cairo_save(cr);
-  clipToFaceSkin(cr);
+  cairo_push_group(cr);
   cairo_pattern_t* base = cairo_pattern_create_linear(200, 800, 560, 350);
   addStop(base, 0.0, lighter(colour, 0.45));
   addStop(base, 0.5, colour);
-  addStop(base, 1.0, darker(colour, 0.12));
+  addStop(base, 1.0, darker(colour, 0.1));
   cairo_set_source(cr, base);
   cairo_paint(cr);
   cairo_pattern_destroy(base);
-  // Spatula strokes in the cream.
+  // Swirls left by the brush.
   Lcg rng(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 22; ++i) {
     const double x = rng.range(190, 550);
     const double y = rng.range(360, 790);
-    const double r = rng.range(14, 34);
+    const double r = rng.range(16, 34);
     const double a0 = rng.range(0, 2 * kPi);
-    const double sweep = rng.range(1.4, 2.8);
+    const double sweep = rng.range(1.4, 2.6);
     cairo_arc(cr, x, y, r, a0, a0 + sweep);
-    style::setColor(cr, lighter(colour, 0.6), 0.75);
-    cairo_set_line_width(cr, 3.5);
+    style::setColor(cr, lighter(colour, 0.7), 0.7);
+    cairo_set_line_width(cr, 4.0);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 1.5, y - 2.5, r, a0, a0 + sweep);
-    style::setColor(cr, darker(colour, 0.25), 0.22);
-    cairo_set_line_width(cr, 2.0);
+    cairo_arc(cr, x + 1.5, y - 3, r, a0, a0 + sweep);
+    style::setColor(cr, darker(colour, 0.2), 0.18);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+  }
+  // The glossy sheen of wet cream: a broad soft light on the forehead and cheeks and a few glints.
+  softSpot(cr, 300, 690, 120, 60, style::kWhite, 0.45);
+  softSpot(cr, 250, 500, 50, 34, style::kWhite, 0.4);
+  softSpot(cr, 470, 505, 44, 30, style::kWhite, 0.3);
+  for (const auto& g : {std::array<double, 3>{262, 716, 18}, {232, 520, 10}, {452, 524, 8}}) {
+    cairo_save(cr);
+    cairo_translate(cr, g[0], g[1]);
+    cairo_rotate(cr, 0.5);
+    cairo_scale(cr, g[2], g[2] * 0.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    style::setColor(cr, style::kWhite, 0.85);
+    cairo_fill(cr);
   }
   if (speckled) {
     for (int i = 0; i < 70; ++i) {
@@ -208,10 +222,8 @@ void drawCreamMask(cairo_t* cr, Rgb colour, std::uint32_t seed, bool speckled) {
       cairo_fill(cr);
     }
   }
-  edgeRim(cr, darker(colour, 0.3), 2.0);
-  holeRims(cr, darker(colour, 0.3), 5, 9, 2.5);
-  cairo_restore(cr);
-  punchHoles(cr, 5, 9);
+  // A little see-through, so that the brows and the face's shape show under the cream.
+  popFeathered(cr, 22, 5, 9, 0.86);
 }
 
 void drawStrayHair(cairo_t* cr, int w, int h) {
@@ -226,20 +238,18 @@ void drawStrayHair(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
+// A small pink bump: a warm blush around a raised dome with one shine, nothing that glows.
 void drawPimple(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0;
   const double cy = h / 2.0;
-  softSpot(cr, cx, cy + 1, 17, 16, rgb255(240, 110, 110), 0.5);
-  draw::circlePath(cr, cx, cy + 1, 9);
-  draw::fillRadialLitPreserve(cr, rgb255(250, 150, 150), rgb255(212, 66, 78), cx, cy + 1, 9);
-  style::setColor(cr, darker(rgb255(212, 66, 78), 0.4), 0.85);
-  cairo_set_line_width(cr, 1.4);
+  softSpot(cr, cx, cy + 1, 15, 13, rgb255(236, 120, 120), 0.35);
+  draw::circlePath(cr, cx, cy + 1, 6.5);
+  draw::fillRadialLitPreserve(cr, rgb255(248, 160, 150), rgb255(222, 104, 104), cx, cy + 1, 6.5);
+  style::setColor(cr, rgb255(196, 92, 96), 0.5);
+  cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  draw::circlePath(cr, cx - 1.5, cy - 0.5, 3.6);
-  style::setColor(cr, rgb255(255, 246, 214));
-  cairo_fill(cr);
-  draw::circlePath(cr, cx - 2.6, cy - 1.6, 1.1);
-  style::setColor(cr, style::kWhite);
+  draw::circlePath(cr, cx - 2, cy - 1.2, 1.6);
+  style::setColor(cr, style::kWhite, 0.75);
   cairo_fill(cr);
 }
 

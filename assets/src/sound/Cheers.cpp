@@ -4,6 +4,7 @@
 #include "sound/Reverb.hpp"
 #include "sound/Speech.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -29,14 +30,30 @@ Pcm trimSilence(const Pcm& speech) {
   return out;
 }
 
-Pcm polish(const Pcm& raw) {
-  if (raw.samples.empty()) return raw;
-  Pcm voice = trimSilence(raw);
-  // Room for the tail, then a little reverb so the synthetic voice sits with the music.
-  Pcm dry(1, voice.frames() + secondsToFrames(0.25));
-  mixInto(dry, voice, 0);
-  Pcm out = withRoom(dry, 0.24f, 0.6, 0.5);
-  fade(out, 0.004, 0.12);
+// One singer of the little chorus: her pitch on espeak's scale, how late she comes in and how loud.
+struct Singer {
+  int pitch;
+  double delaySeconds;
+  float gain;
+};
+// The same voice at three pitches keeps one timing, so the three girls speak together; a few
+// milliseconds apart they sound like a group rather than an echo.
+constexpr Singer kChorus[] = {{80, 0.0, 0.62f}, {66, 0.011, 0.42f}, {94, 0.019, 0.36f}};
+
+Pcm polish(const std::vector<Pcm>& takes) {
+  std::size_t frames = 0;
+  std::vector<Pcm> voices;
+  for (const Pcm& raw : takes) {
+    voices.push_back(raw.samples.empty() ? raw : trimSilence(raw));
+    frames = std::max(frames, voices.back().frames());
+  }
+  if (frames == 0) return Pcm{};
+  // Room for the late singers and the tail, then a warm room around the group.
+  Pcm dry(1, frames + secondsToFrames(0.3));
+  for (std::size_t v = 0; v < voices.size(); ++v)
+    mixInto(dry, voices[v], secondsToFrames(kChorus[v].delaySeconds), kChorus[v].gain);
+  Pcm out = withRoom(dry, 0.3f, 0.7, 0.55);
+  fade(out, 0.004, 0.14);
   return out;
 }
 
@@ -46,8 +63,18 @@ const std::vector<Pcm>& allCheers() {
   std::call_once(once, [] {
     std::vector<std::string> phrases;
     for (const CheerLine& line : kCheers) phrases.emplace_back(line.text);
-    Voice voice;
-    for (const Pcm& raw : speakPhrases(phrases, voice)) cheers.push_back(polish(raw));
+    std::vector<Voice> voices;
+    for (const Singer& singer : kChorus) {
+      Voice voice;
+      voice.pitch = singer.pitch;
+      voices.push_back(voice);
+    }
+    const std::vector<std::vector<Pcm>> bySinger = speakPhrases(phrases, voices);
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+      std::vector<Pcm> takes;
+      for (const auto& takesOfSinger : bySinger) takes.push_back(takesOfSinger[i]);
+      cheers.push_back(polish(takes));
+    }
   });
   return cheers;
 }

@@ -80,13 +80,17 @@ constexpr Chord kF{60, 65, 69};
 constexpr Chord kG{59, 62, 67};
 constexpr Chord kEm{59, 64, 67};
 
-constexpr int kBars = 16;
+constexpr int kBars = 40;
 constexpr int kBeatsPerBar = 4;
+
+// How much of the band plays: the quiet break leaves out the piano stabs and most drums.
+enum class Energy { Break, Verse, Chorus };
 
 struct Bar {
   Chord chord;
   int root;  // bass root, MIDI
   std::vector<Note> melody;
+  Energy energy = Energy::Verse;
 };
 
 std::vector<Bar> song() {
@@ -101,11 +105,30 @@ std::vector<Bar> song() {
   const std::vector<Note> b4{{0, 2, 84}, {2, 1, 81}, {3, 1, 76}};
   // The last bar climbs to the dominant and leaves on D, a step above the first bar's E.
   const std::vector<Note> a16{{0, 1, 74}, {1, 0.5, 76}, {1.5, 0.5, 77}, {2, 1, 79}, {3, 1, 74}};
+  // A variant of the verse's answer and a chorus ending that lifts instead of resting.
+  const std::vector<Note> a6{{0, 1, 72}, {1, 0.5, 74}, {1.5, 0.5, 76}, {2, 1, 77}, {3, 1, 76}};
+  const std::vector<Note> b4b{{0, 1, 84}, {1, 1, 83}, {2, 1, 81}, {3, 1, 79}};
+  // The break: long, sparse bell notes over the same chords.
+  const std::vector<Note> c1{{0, 3, 76}};
+  const std::vector<Note> c2{{0, 2, 72}, {2, 2, 74}};
+  const std::vector<Note> c3{{0, 3, 77}, {3, 1, 76}};
+  const std::vector<Note> c4{{0, 4, 74}};
+  constexpr Energy kQ = Energy::Break, kV = Energy::Verse, kH = Energy::Chorus;
   return {
-      {kC, 48, a1},  {kAm, 45, a2}, {kF, 41, a3},  {kG, 43, a4},
-      {kC, 48, a1},  {kAm, 45, a2}, {kF, 41, a3},  {kG, 43, a8},
-      {kF, 41, b1},  {kG, 43, b2},  {kEm, 40, b3}, {kAm, 45, b4},
-      {kC, 48, a1},  {kAm, 45, a2}, {kF, 41, a3},  {kG, 43, a16},
+      // Verse, twice.
+      {kC, 48, a1, kV},  {kAm, 45, a2, kV}, {kF, 41, a3, kV},  {kG, 43, a4, kV},
+      {kC, 48, a1, kV},  {kAm, 45, a6, kV}, {kF, 41, a3, kV},  {kG, 43, a8, kV},
+      {kC, 48, a1, kV},  {kAm, 45, a2, kV}, {kF, 41, a3, kV},  {kG, 43, a4, kV},
+      {kC, 48, a1, kV},  {kAm, 45, a6, kV}, {kF, 41, a3, kV},  {kG, 43, a8, kV},
+      // Chorus, twice.
+      {kF, 41, b1, kH},  {kG, 43, b2, kH},  {kEm, 40, b3, kH}, {kAm, 45, b4, kH},
+      {kF, 41, b1, kH},  {kG, 43, b2, kH},  {kEm, 40, b3, kH}, {kAm, 45, b4b, kH},
+      // Quiet break.
+      {kC, 48, c1, kQ},  {kAm, 45, c2, kQ}, {kF, 41, c3, kQ},  {kG, 43, c4, kQ},
+      {kC, 48, c1, kQ},  {kAm, 45, c2, kQ}, {kF, 41, c3, kQ},  {kG, 43, a4, kV},
+      // The verse once more, leading back to the start.
+      {kC, 48, a1, kV},  {kAm, 45, a2, kV}, {kF, 41, a3, kV},  {kG, 43, a4, kV},
+      {kC, 48, a1, kV},  {kAm, 45, a6, kV}, {kF, 41, a3, kV},  {kG, 43, a16, kV},
   };
 }
 
@@ -129,6 +152,7 @@ Pcm backgroundMusic() {
     for (std::size_t v = 0; v < bar.chord.size(); ++v) {
       const float pan = (static_cast<float>(v) - 1.0f) * 0.5f;
       session.add(notes.get(kPadVoice, kPad, bar.chord[v] - 12, kBeatsPerBar * spb - 0.3), start, 0.09f, pan, 0.6f);
+      if (bar.energy == Energy::Break) continue;
       for (double beat : {0.0, 1.5, 2.5})
         session.add(notes.get(kPianoVoice, kPiano, bar.chord[v], 0.4 * spb), start + beat, 0.11f, pan * 0.6f,
                     0.25f);
@@ -145,6 +169,11 @@ Pcm backgroundMusic() {
     }
 
     session.add(kickHit, start, 0.4f, 0.0f, 0.0f);
+    if (bar.energy == Energy::Break) {
+      // Only a soft pulse and a shaker keep the time.
+      for (int eighth = 0; eighth < 8; ++eighth) session.add(shake, start + eighth * 0.5 + 0.25, 0.03f, -0.35f, 0.0f);
+      continue;
+    }
     session.add(kickHit, start + 2, 0.4f, 0.0f, 0.0f);
     if (b % 2 == 1) session.add(kickHit, start + 2.5, 0.25f, 0.0f, 0.0f);
     session.add(snareHit, start + 1, 0.22f, 0.05f, 0.3f);
@@ -156,7 +185,7 @@ Pcm backgroundMusic() {
     }
     for (int eighth = 0; eighth < 8; ++eighth) {
       const bool offbeat = eighth % 2 == 1;
-      const Pcm& hat = (offbeat && b >= 8 && b < 12 && eighth == 7) ? openHat : closedHat;
+      const Pcm& hat = (offbeat && bar.energy == Energy::Chorus && eighth == 7) ? openHat : closedHat;
       session.add(hat, start + eighth * 0.5, offbeat ? 0.10f : 0.06f, 0.3f, 0.1f);
       session.add(shake, start + eighth * 0.5 + 0.25, 0.035f, -0.35f, 0.0f);
     }

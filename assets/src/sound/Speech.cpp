@@ -22,27 +22,13 @@ int collectSamples(short* samples, int count, espeak_EVENT*) {
 
 std::mutex g_espeakMutex;
 
-}  // namespace
-
-std::vector<Pcm> speakPhrases(const std::vector<std::string>& phrases, const Voice& voice) {
-  std::vector<Pcm> result(phrases.size());
-  std::lock_guard<std::mutex> lock(g_espeakMutex);
-
-  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-  if (rate <= 0) {
-    std::fprintf(stderr, "sound: espeak-ng cannot start (no voice data?); cheers stay silent\n");
-    return result;
-  }
-  if (rate != kSampleRate / 2)
-    std::fprintf(stderr, "sound: espeak-ng speaks at %d Hz, expected %d Hz\n", rate, kSampleRate / 2);
-  espeak_SetSynthCallback(&collectSamples);
+void speakWith(const Voice& voice, const std::vector<std::string>& phrases, std::vector<Pcm>& result) {
   if (espeak_SetVoiceByName(voice.name.c_str()) != EE_OK)
     std::fprintf(stderr, "sound: espeak-ng has no voice \"%s\"; using its default\n", voice.name.c_str());
   espeak_SetParameter(espeakRATE, voice.wordsPerMinute, 0);
   espeak_SetParameter(espeakPITCH, voice.pitch, 0);
   espeak_SetParameter(espeakRANGE, voice.pitchRange, 0);
   espeak_SetParameter(espeakVOLUME, 100, 0);
-
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     std::vector<short> collected;
     g_collecting = &collected;
@@ -60,6 +46,25 @@ std::vector<Pcm> speakPhrases(const std::vector<std::string>& phrases, const Voi
     result[i].channels = 1;
     result[i].samples = upsample2x(speech);
   }
+}
+
+}  // namespace
+
+std::vector<std::vector<Pcm>> speakPhrases(const std::vector<std::string>& phrases,
+                                           const std::vector<Voice>& voices) {
+  std::vector<std::vector<Pcm>> result(voices.size(), std::vector<Pcm>(phrases.size()));
+  std::lock_guard<std::mutex> lock(g_espeakMutex);
+
+  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+  if (rate <= 0) {
+    std::fprintf(stderr, "sound: espeak-ng cannot start (no voice data?); cheers stay silent\n");
+    return result;
+  }
+  if (rate != kSampleRate / 2)
+    std::fprintf(stderr, "sound: espeak-ng speaks at %d Hz, expected %d Hz\n", rate, kSampleRate / 2);
+  espeak_SetSynthCallback(&collectSamples);
+  // One session for every voice: espeak-ng does not start again once it has been terminated.
+  for (std::size_t v = 0; v < voices.size(); ++v) speakWith(voices[v], phrases, result[v]);
   espeak_Terminate();
   return result;
 }

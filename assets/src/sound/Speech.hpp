@@ -17,8 +17,9 @@ struct Voice {
   int pitchRange = 90;  // 0 monotone .. 100 lively
 };
 
-// One mono 44.1 kHz buffer per phrase, in the order given; a phrase that cannot be spoken
-// (espeak-ng missing its data, say) gives an empty buffer and one log line.
-std::vector<Pcm> speakPhrases(const std::vector<std::string>& phrases, const Voice& voice);
+// For each voice, one mono 44.1 kHz buffer per phrase, in the order given; a phrase that cannot
+// be spoken (espeak-ng missing its data, say) gives an empty buffer and one log line.
+std::vector<std::vector<Pcm>> speakPhrases(const std::vector<std::string>& phrases,
+                                           const std::vector<Voice>& voices);
 
 }  // namespace assetgen::sound

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Registry.hpp"
+#include "dressup/DressupLayout.hpp"
 #include "makeup/MakeupLayout.hpp"
 #include "ui/UiArt.hpp"
 
@@ -278,28 +279,22 @@ void toolStrip(cairo_t* cr, int w, int h) {
   draw::glossSpot(cr, 160, top + 46, 140, 12, 0.5);
 }
 
-void verticalPanel(cairo_t* cr, int w, int h, Rgb base, const double* slots, int slotCount,
-                   double slotX) {
-  draw::softShadow(cr, [=](cairo_t* c) { draw::roundedRectPath(c, 6, 6, w - 16, h - 16, 34); },
-                   style::kShadowOffset, style::kShadowOffset, 8, 0.3);
-  draw::roundedRectPath(cr, 6, 6, w - 16, h - 16, 34);
+// A cushioned column centred on x = centre (image pixels) with the given half width, so that its
+// drawing frames the items standing there even where the panel's own place is off their line.
+// Its shadow stays small so that it ends inside the picture.
+void verticalPanel(cairo_t* cr, int h, Rgb base, double centre, double halfWidth) {
+  const double x = centre - halfWidth, w = 2 * halfWidth;
+  draw::softShadow(cr, [=](cairo_t* c) { draw::roundedRectPath(c, x, 6, w, h - 16, 30); }, 0, 4, 2, 0.3);
+  draw::roundedRectPath(cr, x, 6, w, h - 16, 30);
   draw::fillGradientOutlined(cr, draw::lighter(base, 0.6), draw::lighter(base, 0.2), 6, h - 10, 3.5);
-  draw::roundedRectPath(cr, 16, 16, w - 36, h - 36, 26);
+  draw::roundedRectPath(cr, x + 5, 11, w - 10, h - 26, 25);
   const double dash[] = {9, 7};
   cairo_set_dash(cr, dash, 2, 0);
   style::setColor(cr, style::kWhite, 0.95);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  for (int i = 0; i < slotCount; ++i) {
-    draw::ellipsePath(cr, slotX, slots[i], (w - 40) / 2.0, 46);
-    style::setColor(cr, style::kWhite, 0.55);
-    cairo_fill_preserve(cr);
-    style::setColor(cr, draw::darker(base, 0.1), 0.5);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-  }
-  draw::glossSpot(cr, 36, 50, 16, 30, 0.6);
+  draw::glossSpot(cr, x + 20, 50, 10, 30, 0.6);
 }
 
 // ---- Phone frame ------------------------------------------------------------------------------
@@ -368,18 +363,20 @@ void registerCards(Registry& reg) {
   });
 
   reg.image("spa_panal.png", 768, 200, &toolStrip);
-  // The makeup panel, 640 high, stands where an opening puts it; a cushion lies under each of the
-  // item column's five slots.
+  // The makeup panel, 640 high, stands where an opening puts it, 15 points left of the item
+  // column; its drawing is centred on the column. (No slot cushions: a page of four items would
+  // leave the fifth one empty.)
   reg.image("makeup_side_panal.png", 140, 640, [](cairo_t* cr, int w, int h) {
-    double slots[makeup::kSlots];
-    const double top = makeup::kPanel.panel_open.y + h / 2.0;
-    for (int s = 1; s <= makeup::kSlots; ++s) slots[s - 1] = top - makeup::slot(s).y;
-    verticalPanel(cr, w, h, style::kButtonPink, slots, makeup::kSlots, w / 2.0 + 12);
+    const double column = makeup::slot(1).x - makeup::kPanel.panel_open.x + w / 2.0;
+    verticalPanel(cr, h, style::kButtonPink, column, 51);
   });
-  // The dress-up panel is shown 1.1 x 1.2 times at (700, 500); its items stand at varying
-  // heights, so it has no slots, only the cushioned column.
+  // The dress-up panel is shown 1.1 x 1.2 times at (700, 500), its items at x 715: the drawing is
+  // centred on their line, in the panel's own scale. (The panel's table, dressup/DressupPanel.hpp,
+  // brings in the engine's geometry, which the generator does without: its x is repeated here.)
+  constexpr double kDressupPanelOpenX = 700;
   reg.image("dress_up_panal.png", 128, 560, [](cairo_t* cr, int w, int h) {
-    verticalPanel(cr, w, h, style::kLilac, nullptr, 0, 0);
+    const double column = w / 2.0 + (::dressup::kItemColumnX - kDressupPanelOpenX) / ::dressup::kItemPanel.k.x;
+    verticalPanel(cr, h, style::kLilac, column, 48);
   });
 
   reg.image("IPhone_6S_Rose_Gold.png", 820, 1610, &phoneFrame);

@@ -350,34 +350,50 @@ void drawShower(cairo_t* cr, double cx, double cy, double size) {
   cairo_restore(cr);
 }
 
+// A towel folded in three, seen from the front and a little above: its rounded folded edges on
+// the left, the layers' open ends on the right, and a woven pink band across all three layers.
 void drawTowel(cairo_t* cr, double cx, double cy, double size) {
   enterFrame(cr, cx, cy, size);
-  auto body = [](cairo_t* c) { draw::roundedRectPath(c, -80, -50, 160, 100, 18); };
+  auto body = [](cairo_t* c) { draw::roundedRectPath(c, -80, -48, 160, 96, 20); };
   shadowUnder(cr, body);
-  // Three folds seen from the side: the towel is rolled over itself.
-  body(cr);
-  draw::fillVerticalPreserve(cr, lighter(style::kMint, 0.3), style::kMint, -50, 50);
-  draw::strokeOutline(cr, 3.5);
-  draw::roundedRectPath(cr, -80, -50, 160, 42, 18);
-  draw::fillVerticalPreserve(cr, lighter(style::kMint, 0.55), lighter(style::kMint, 0.2), -50, -8);
-  draw::strokeOutline(cr, 3.0);
-  // Stripes near the ends and a terry texture of short strokes.
-  for (double x : {-58.0, -50.0, 50.0, 58.0}) {
-    cairo_move_to(cr, x, -6);
-    cairo_line_to(cr, x, 48);
-    style::setColor(cr, style::kWhite, 0.9);
-    cairo_set_line_width(cr, 4);
+  const Rgb terry = style::kMint;
+  // The three layers, the lowest first; each sits a little back and up from the one in front.
+  constexpr double kLayers[3][2] = {{14, 48}, {-17, 17}, {-48, -14}};  // top, bottom of each
+  for (int i = 0; i < 3; ++i) {
+    const double top = kLayers[i][0], bottom = kLayers[i][1];
+    cairo_new_path(cr);
+    cairo_move_to(cr, 78, top);
+    cairo_line_to(cr, -62, top);
+    cairo_curve_to(cr, -86, top, -86, bottom, -62, bottom);
+    cairo_line_to(cr, 78, bottom);
+    cairo_curve_to(cr, 81, bottom, 81, top, 78, top);
+    cairo_close_path(cr);
+    const Rgb face = i == 2 ? lighter(terry, 0.45) : lighter(terry, 0.15 * (2 - i) + 0.1);
+    draw::fillVerticalPreserve(cr, lighter(face, 0.25), face, top, bottom);
+    draw::strokeOutline(cr, 3.0);
+    // The round of the fold catches the light.
+    cairo_move_to(cr, -58, top + 6);
+    cairo_curve_to(cr, -74, top + 8, -74, bottom - 8, -58, bottom - 5);
+    style::setColor(cr, style::kWhite, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    // The woven band across this layer: white edges round a pink stripe.
+    cairo_rectangle(cr, 28, top + 1.5, 26, bottom - top - 3);
+    style::setColor(cr, style::kWhite, 0.95);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 33, top + 1.5, 16, bottom - top - 3);
+    style::setColor(cr, style::kPink);
+    cairo_fill(cr);
+    // Terry loops.
+    for (int k = 0; k < 5; ++k) {
+      const double x = -44 + k * 15, y = (top + bottom) / 2 + (k % 2 == 0 ? -5 : 5);
+      cairo_arc(cr, x, y, 1.8, 0, 2 * kPi);
+      style::setColor(cr, darker(terry, 0.2), 0.55);
+      cairo_fill(cr);
+    }
   }
-  for (int i = 0; i < 14; ++i) {
-    const double x = -36 + (i % 7) * 12, y = 8 + (i / 7) * 18;
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + 4, y + 5);
-    style::setColor(cr, darker(style::kMint, 0.2), 0.6);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-  }
-  draw::glossSpot(cr, -40, -36, 26, 7, 0.7);
+  draw::glossSpot(cr, -30, -40, 24, 5, 0.7);
   cairo_restore(cr);
 }
 

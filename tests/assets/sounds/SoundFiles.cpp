@@ -33,7 +33,7 @@ constexpr SoundCase kSounds[] = {
     {"ohono.mp3", Kind::Cheer, 0},            {"Cream_playing.mp3", Kind::ToolLoop, 2.4},
     {"shower.mp3", Kind::ToolLoop, 3.0},      {"towel_playing.mp3", Kind::ToolLoop, 2.4},
     {"steam_playing.mp3", Kind::ToolLoop, 3.0}, {"prom night title.mp3", Kind::Jingle, 0},
-    {"prom_bg.mp3", Kind::Music, 38.4},
+    {"prom_bg.mp3", Kind::Music, 96.0},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.file; }
@@ -71,7 +71,8 @@ TEST_P(SoundFile, HasALengthFitForItsUse) {
     case Kind::Cheer: EXPECT_GT(seconds, 0.3); EXPECT_LT(seconds, 2.0); break;
     case Kind::Jingle: EXPECT_GE(seconds, 2.0); EXPECT_LE(seconds, 4.0); break;
     case Kind::ToolLoop: EXPECT_GT(seconds, 1.5); EXPECT_LT(seconds, 5.0); break;
-    case Kind::Music: EXPECT_GE(seconds, 30.0); break;
+    // Long enough that a child dressing up for a few minutes does not hear it come round often.
+    case Kind::Music: EXPECT_GE(seconds, 90.0); break;
   }
 }
 

@@ -1,6 +1,6 @@
 // The face parts of the real play-area screens, drawn with the generated art, land on the girl:
 // at a probe point the skin shows while the part is hidden, and the part's own colour shows once
-// it is there (eye whites, lips, foam), or the other way round for the closed lids. The screens'
+// it is there (eye whites, lips, foam, the robe), or the other way round for the closed lids. The screens'
 // nodes are found by the names their dumps show.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ using engine::Color4B;
 using engine::Vec2;
 
 enum class Screen { Spa, Makeup, Dressup };
-enum class Look { Skin, NotSkin, White, Lips };
+enum class Look { Skin, NotSkin, White, Lips, Robe };
 
 // One change to a node of the running screen, by its name.
 struct Edit {
@@ -89,12 +89,15 @@ const Probe kProbes[] = {
     {"MakeupRightEyeWhite", Screen::Makeup, {}, {"right_white", "lens_layer", "eye_lash_layer"}, {476, 601},
      Look::White, Look::Skin, kMakeupForehead},
     {"MakeupLips", Screen::Makeup, {}, {"lips_layer"}, {322, 425}, Look::Lips, Look::Skin, kMakeupForehead},
+    // The makeup shows the close-up 11 points higher than the spa: her robe still meets the bottom.
+    {"MakeupRobeReachesTheBottomEdge", Screen::Makeup, {}, {"character"}, {200, 2}, Look::Robe, Look::NotSkin,
+     kMakeupForehead},
     // The figure reads with one lash, the right one, over both eyes.
     {"DressupLeftEyeWhite", Screen::Dressup, {}, {"left_eye_white", "left_lens", "right_lash"}, {320, 914},
      Look::White, Look::Skin, kDressupForehead},
     {"DressupRightEyeWhite", Screen::Dressup, {}, {"right_eye_white", "right_lens", "right_lash"}, {388, 914},
      Look::White, Look::Skin, kDressupForehead},
-    {"DressupLips", Screen::Dressup, {}, {"lips"}, {356, 872}, Look::Lips, Look::Skin, kDressupForehead},
+    {"DressupLips", Screen::Dressup, {}, {"lips"}, {356, 869}, Look::Lips, Look::Skin, kDressupForehead},
 };
 
 bool nearSkin(Color4B c, Color4B skin) {
@@ -121,6 +124,11 @@ bool nearSkin(Color4B c, Color4B skin) {
     case Look::Lips:
       ok = c.r - c.g >= 60 && !nearSkin(c, skin);
       what = "lip colour";
+      break;
+    case Look::Robe:
+      // The bathrobe's warm cream, where the backdrop behind it is lavender.
+      ok = c.r >= 235 && c.g >= 225 && c.b + 10 <= c.r;
+      what = "the robe's cream";
       break;
   }
   if (ok) return ::testing::AssertionSuccess();
