@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/NodeTable.hpp"
+#include "common/NodeTable.hpp"
 #include "dressup/DressupLayout.hpp"
 #include "makeup/MakeupLayout.hpp"
 #include "screens/LoadingLayout.hpp"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/ScreenImages.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "makeup/Makeup_screen_playarea.hpp"
 #include "screens/HelloWorld.hpp"

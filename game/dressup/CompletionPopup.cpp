@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"

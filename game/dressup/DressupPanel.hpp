@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/ItemPanel.hpp"
+#include "common/ItemPanel.hpp"
 #include "dressup/DressupLayout.hpp"
 
 namespace dressup {

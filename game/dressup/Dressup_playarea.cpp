@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 #include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "dressup/DressupLayout.hpp"
 #include "dressup/DressupPanel.hpp"
 #include "engine/actions/Actions.hpp"

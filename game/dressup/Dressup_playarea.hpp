@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "app/Celebration.hpp"
-#include "app/ItemPanel.hpp"
-#include "app/PlayArea.hpp"
+#include "common/Celebration.hpp"
+#include "common/ItemPanel.hpp"
+#include "common/PlayArea.hpp"
 #include "dressup/PhotoSaver.hpp"
 
 namespace engine {

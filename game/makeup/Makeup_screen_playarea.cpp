@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 #include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/app/Director.hpp"
 #include "makeup/FaceLooks.hpp"
 #include "makeup/MakeupPanelRows.hpp"

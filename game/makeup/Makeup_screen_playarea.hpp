@@ -13,9 +13,9 @@
 #include <memory>
 #include <span>
 
-#include "app/Celebration.hpp"
-#include "app/ItemPanel.hpp"
-#include "app/PlayArea.hpp"
+#include "common/Celebration.hpp"
+#include "common/ItemPanel.hpp"
+#include "common/PlayArea.hpp"
 #include "makeup/MakeupLayout.hpp"
 
 namespace engine {

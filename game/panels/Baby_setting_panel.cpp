@@ -1,7 +1,7 @@
 #include "panels/Baby_setting_panel.hpp"
 
-#include "app/ScreenLayer.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/ScreenLayer.hpp"
+#include "common/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
 

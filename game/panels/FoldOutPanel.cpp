@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 

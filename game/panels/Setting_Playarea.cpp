@@ -1,7 +1,7 @@
 #include "panels/Setting_Playarea.hpp"
 
 #include "app/SceneFlow.hpp"
-#include "app/ScreenLayer.hpp"
+#include "common/ScreenLayer.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
 

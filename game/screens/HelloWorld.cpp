@@ -2,7 +2,7 @@
 
 #include "app/GlobalState.hpp"
 #include "app/SceneFlow.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/ScreenLayer.hpp"
+#include "common/ScreenLayer.hpp"
 #include "screens/LoadingLayout.hpp"
 
 class Loading_Screen : public ScreenLayer {

@@ -1,7 +1,7 @@
 #include "screens/level_screen.hpp"
 
 #include "app/SceneFlow.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"

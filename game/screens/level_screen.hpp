@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/SceneFlow.hpp"
-#include "app/ScreenLayer.hpp"
+#include "common/ScreenLayer.hpp"
 #include "screens/LevelLayout.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "spa/SpaLayout.hpp"

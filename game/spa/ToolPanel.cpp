@@ -1,6 +1,6 @@
 // The tool panel: a transparent layer wider than the canvas holding the sixteen tool icons, slid
 // one canvas width at a time by the two arrows, and the pick-up of the current step's tool.
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "spa/SpaLayout.hpp"

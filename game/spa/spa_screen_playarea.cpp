@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "spa/SpaLayout.hpp"

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "app/PlayArea.hpp"
+#include "common/PlayArea.hpp"
 #include "engine/actions/Actions.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "DressupFixture.hpp"
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 #include "app/GlobalState.hpp"
 #include "dressup/DressupLayout.hpp"
 #include "engine/particles/ParticleSystem.hpp"

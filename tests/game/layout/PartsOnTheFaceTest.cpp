@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/NodeTable.hpp"
+#include "common/NodeTable.hpp"
 #include "dressup/Dressup_playarea.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "MakeupFixture.hpp"
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 #include "app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/particles/ParticleSystem.hpp"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "../Figure.hpp"
-#include "app/NodeTable.hpp"
+#include "common/NodeTable.hpp"
 #include "dressup/DressupLayout.hpp"
 #include "dressup/DressupPanel.hpp"
 

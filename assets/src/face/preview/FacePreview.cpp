@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "LayoutRows.hpp"
-#include "app/NodeTable.hpp"
+#include "common/NodeTable.hpp"
 #include "makeup/MakeupLayout.hpp"
 #include "spa/SpaLayout.hpp"
 

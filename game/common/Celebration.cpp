@@ -1,8 +1,8 @@
-#include "app/Celebration.hpp"
+#include "common/Celebration.hpp"
 
 #include <algorithm>
 
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"

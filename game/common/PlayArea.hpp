@@ -3,7 +3,7 @@
 // input lock.
 #pragma once
 
-#include "app/ScreenLayer.hpp"
+#include "common/ScreenLayer.hpp"
 
 class Setting_Playarea;
 

@@ -1,8 +1,8 @@
-#include "app/ItemPanel.hpp"
+#include "common/ItemPanel.hpp"
 
 #include <algorithm>
 
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 #include "app/GlobalState.hpp"
 #include "support/EngineTest.hpp"
 

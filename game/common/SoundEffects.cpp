@@ -1,4 +1,4 @@
-#include "app/SoundEffects.hpp"
+#include "common/SoundEffects.hpp"
 
 #include "engine/app/Director.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/PlayArea.hpp"
+#include "common/PlayArea.hpp"
 
 #include "app/SceneFlow.hpp"
 #include "panels/Setting_Playarea.hpp"

@@ -1,4 +1,4 @@
-#include "app/AdPacing.hpp"
+#include "common/AdPacing.hpp"
 
 #include "app/GlobalState.hpp"
 #include "bridge/AdmobHelper.hpp"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ScreenLayer.hpp"
+#include "common/ScreenLayer.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace engine {
