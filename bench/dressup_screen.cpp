@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-#include "app/GlobalState.hpp"
-#include "dressup/Dressup_playarea.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/headless/HeadlessDriver.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HeadlessDirector.hpp"
-#include "dressup/Dressup_playarea.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "HeadlessDirector.hpp"
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/particles/ParticleDefinition.hpp"
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "common/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace assetgen {
 

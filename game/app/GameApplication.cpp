@@ -1,8 +1,8 @@
-#include "app/GameApplication.hpp"
+#include "game/app/GameApplication.hpp"
 
 #include "engine/app/Director.hpp"
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
 
 void GameApplication::initGLContextAttrs() {
   engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});

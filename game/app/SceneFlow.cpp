@@ -1,16 +1,16 @@
-#include "app/SceneFlow.hpp"
+#include "game/app/SceneFlow.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "app/ScreenImages.hpp"
-#include "common/SoundEffects.hpp"
-#include "dressup/Dressup_playarea.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "screens/Loading_Screen.hpp"
-#include "screens/level_screen.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/app/ScreenImages.hpp"
+#include "game/common/SoundEffects.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/Loading_Screen.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 
 namespace scene_flow {
 

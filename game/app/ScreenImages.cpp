@@ -1,14 +1,14 @@
-#include "app/ScreenImages.hpp"
+#include "game/app/ScreenImages.hpp"
 
 #include <string_view>
 
-#include "dressup/DressupLayout.hpp"
+#include "game/dressup/DressupLayout.hpp"
 #include "engine/app/Director.hpp"
-#include "makeup/MakeupLayout.hpp"
-#include "screens/LevelLayout.hpp"
-#include "screens/LoadingLayout.hpp"
-#include "screens/TitleLayout.hpp"
-#include "spa/SpaLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/screens/LevelLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
+#include "game/screens/TitleLayout.hpp"
+#include "game/spa/SpaLayout.hpp"
 
 namespace scene_flow {
 namespace {

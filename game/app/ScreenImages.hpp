@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneFlow.hpp"
+#include "game/app/SceneFlow.hpp"
 
 namespace scene_flow {
 

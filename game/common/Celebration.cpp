@@ -1,8 +1,8 @@
-#include "common/Celebration.hpp"
+#include "game/common/Celebration.hpp"
 
 #include <algorithm>
 
-#include "common/SoundEffects.hpp"
+#include "game/common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"

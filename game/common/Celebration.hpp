@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "common/ItemPanel.hpp"
+#include "game/common/ItemPanel.hpp"
 
 #include <algorithm>
 
-#include "common/SoundEffects.hpp"
+#include "game/common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -1,7 +1,7 @@
-#include "common/PlayArea.hpp"
+#include "game/common/PlayArea.hpp"
 
-#include "app/SceneFlow.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using scene_flow::Edge;
 

@@ -3,7 +3,7 @@
 // input lock.
 #pragma once
 
-#include "common/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 
 class Setting_Playarea;
 

@@ -1,4 +1,4 @@
-#include "common/SoundEffects.hpp"
+#include "game/common/SoundEffects.hpp"
 
 #include "engine/app/Director.hpp"
 

@@ -1,13 +1,13 @@
-#include "dressup/Dressup_playarea.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 
 #include <array>
 #include <string>
 
-#include "common/AdPacing.hpp"
-#include "app/GlobalState.hpp"
-#include "common/SoundEffects.hpp"
-#include "dressup/DressupLayout.hpp"
-#include "dressup/DressupPanel.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/common/SoundEffects.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/dressup/DressupPanel.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Layer.hpp"

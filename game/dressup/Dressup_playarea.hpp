@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "common/Celebration.hpp"
-#include "common/ItemPanel.hpp"
-#include "common/PlayArea.hpp"
-#include "dressup/PhotoSaver.hpp"
+#include "game/common/Celebration.hpp"
+#include "game/common/ItemPanel.hpp"
+#include "game/common/PlayArea.hpp"
+#include "game/dressup/PhotoSaver.hpp"
 
 namespace engine {
 class Layer;

@@ -1,4 +1,4 @@
-#include "dressup/PhotoSaver.hpp"
+#include "game/dressup/PhotoSaver.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

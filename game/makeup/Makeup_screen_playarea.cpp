@@ -1,14 +1,14 @@
-#include "makeup/Makeup_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-#include "common/AdPacing.hpp"
-#include "app/GlobalState.hpp"
-#include "common/SoundEffects.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/common/SoundEffects.hpp"
 #include "engine/app/Director.hpp"
-#include "makeup/FaceLooks.hpp"
-#include "makeup/MakeupPanelRows.hpp"
+#include "game/makeup/FaceLooks.hpp"
+#include "game/makeup/MakeupPanelRows.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "panels/Baby_setting_panel.hpp"
+#include "game/panels/Baby_setting_panel.hpp"
 
-#include "common/ScreenLayer.hpp"
-#include "common/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
+#include "game/common/ScreenLayer.hpp"
+#include "game/common/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
 
 std::unique_ptr<Baby_setting_panel> Baby_setting_panel::create() { return createInitialised<Baby_setting_panel>(); }

@@ -1,9 +1,9 @@
-#include "panels/FoldOutPanel.hpp"
+#include "game/panels/FoldOutPanel.hpp"
 
 #include <vector>
 
-#include "app/GlobalState.hpp"
-#include "common/SoundEffects.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "common/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace level_layout {
 

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "common/PlayArea.hpp"
+#include "game/common/PlayArea.hpp"
 #include "engine/actions/Actions.hpp"
 
 namespace engine {

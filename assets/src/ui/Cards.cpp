@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Registry.hpp"
-#include "makeup/MakeupLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/Monkey.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"

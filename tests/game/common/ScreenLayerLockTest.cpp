@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 #include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 

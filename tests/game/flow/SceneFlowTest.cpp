@@ -7,13 +7,13 @@
 #include <functional>
 #include <iterator>
 
-#include "app/SceneFlow.hpp"
-#include "dressup/Dressup_playarea.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "panels/Setting_Playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "screens/level_screen.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
 
 using engine::KeyCode;

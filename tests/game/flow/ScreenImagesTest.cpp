@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/GameTest.hpp"

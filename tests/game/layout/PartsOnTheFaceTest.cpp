@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/NodeTable.hpp"
-#include "dressup/Dressup_playarea.hpp"
+#include "game/common/NodeTable.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameTest.hpp"
 #include "support/Pixels.hpp"

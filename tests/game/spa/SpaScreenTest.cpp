@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 #include "support/Pixels.hpp"
 
 using engine::Vec2;
