@@ -3,6 +3,29 @@
 #include "engine/app/Director.hpp"
 #include "game/app/SceneFlow.hpp"
 #include "game/app/ScreenImages.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/Loading_Screen.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
+
+namespace {
+
+using scene_flow::Screen;
+
+constexpr scene_flow::ScreenRow kScreens[] = {
+    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene},
+    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene},
+    {Screen::level_screen, "level_screen", &level_screen::createScene},
+    {Screen::spa_screen_playarea, "spa_screen_playarea", &spa_screen_playarea::createScene},
+    {Screen::Makeup_screen_playarea, "Makeup_screen_playarea", &Makeup_screen_playarea::createScene},
+    {Screen::Dressup_playarea, "Dressup_playarea", &Dressup_playarea::createScene},
+};
+
+}  // namespace
+
+GameApplication::GameApplication() { scene_flow::useScreens(kScreens); }
 
 void GameApplication::initGLContextAttrs() {
   engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});

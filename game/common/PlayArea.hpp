@@ -3,9 +3,9 @@
 // input lock.
 #pragma once
 
-#include "game/common/ScreenLayer.hpp"
+#include <memory>
 
-class Setting_Playarea;
+#include "game/common/ScreenLayer.hpp"
 
 class PlayArea : public ScreenLayer {
  public:
@@ -15,8 +15,18 @@ class PlayArea : public ScreenLayer {
   static void leave_from_completion_popup();
 
  protected:
-  // Creates the play-area panel, stores it in the screen's global, places it at raw (10, -10)
-  // and adds it above everything at z 500.
-  Setting_Playarea* add_settings_panel(Setting_Playarea*& global);
+  // Creates the play-area panel (a Setting_Playarea: the template keeps the panels, which sit
+  // above this layer, out of its includes), stores it in the screen's global, places it at raw
+  // (10, -10) and adds it above everything at z 500. Null if the panel failed to build.
+  template <class Panel>
+  Panel* add_settings_panel(Panel*& global) {
+    std::unique_ptr<Panel> panel = Panel::create();
+    if (!panel) {
+      return nullptr;
+    }
+    global = panel.get();
+    panel->setPosition(10, -10);
+    return addChild(std::move(panel), 500);
+  }
   static void leave_with_page_turn();
 };

@@ -3,14 +3,15 @@
 #include <array>
 #include <string>
 
-#include "game/common/AdPacing.hpp"
-#include "game/app/GlobalState.hpp"
-#include "game/common/SoundEffects.hpp"
-#include "game/dressup/DressupLayout.hpp"
-#include "game/dressup/DressupPanel.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/common/SoundEffects.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/dressup/DressupPanel.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using namespace engine::actions;
 using D = Dressup_playarea;

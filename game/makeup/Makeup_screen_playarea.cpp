@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/common/AdPacing.hpp"
-#include "game/app/GlobalState.hpp"
-#include "game/common/SoundEffects.hpp"
 #include "engine/app/Director.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/common/SoundEffects.hpp"
 #include "game/makeup/FaceLooks.hpp"
 #include "game/makeup/MakeupPanelRows.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 namespace {
 

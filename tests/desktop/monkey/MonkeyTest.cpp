@@ -94,6 +94,7 @@ class BrokenGame : public engine::Application {
   void applicationWillEnterForeground() override { engine::Director::instance().startAnimation(); }
 
  private:
+  GameApplication game_;  // only hands the flow the screens the monkey checks changes against
   const char* name_;
   std::function<void(BrokenScreen&)> onTouch_;
 };
