@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/app/ScreenImages.hpp"
-#include "game/common/SoundEffects.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace scene_flow {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace celebration {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/scene/Node.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace item_panel {
 

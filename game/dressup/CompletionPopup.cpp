@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/app/GlobalState.hpp"
-#include "game/common/SoundEffects.hpp"
-#include "game/bridge/AdmobHelper.hpp"
-#include "game/dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/render/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 #include "game/panels/Setting_Playarea.hpp"
 
 using namespace engine::actions;

@@ -5,8 +5,8 @@
 
 #include "engine/app/Director.hpp"
 #include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
 #include "game/common/AdPacing.hpp"
-#include "game/common/SoundEffects.hpp"
 #include "game/makeup/FaceLooks.hpp"
 #include "game/makeup/MakeupPanelRows.hpp"
 #include "game/panels/Setting_Playarea.hpp"

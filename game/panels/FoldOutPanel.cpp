@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/app/GlobalState.hpp"
-#include "game/common/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
 
 using namespace engine::actions;
 

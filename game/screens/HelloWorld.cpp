@@ -1,11 +1,11 @@
 #include "game/screens/HelloWorld.hpp"
 
-#include "game/app/GlobalState.hpp"
-#include "game/app/SceneFlow.hpp"
-#include "game/common/SoundEffects.hpp"
-#include "game/bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 #include "game/panels/Baby_setting_panel.hpp"
 #include "game/screens/TitleLayout.hpp"
 

@@ -1,11 +1,11 @@
 #include "game/screens/level_screen.hpp"
 
-#include "game/app/SceneFlow.hpp"
-#include "game/common/SoundEffects.hpp"
-#include "game/bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 #include "game/screens/LevelLayout.hpp"
 
 using namespace engine::actions;

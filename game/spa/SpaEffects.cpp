@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "game/common/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "game/app/SoundEffects.hpp"
 #include "game/spa/SpaLayout.hpp"
 #include "game/spa/SpaSteps.hpp"
 #include "game/spa/spa_screen_playarea.hpp"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/app/GlobalState.hpp"
-#include "game/common/SoundEffects.hpp"
+#include "game/app/SoundEffects.hpp"
 #include "game/panels/Setting_Playarea.hpp"
 #include "game/spa/SpaLayout.hpp"
 #include "game/spa/SpaSteps.hpp"
