@@ -14,13 +14,22 @@ namespace {
 
 using scene_flow::Screen;
 
+// Each screen's factory and the images its build shows, in the order of Screen.
+template <Screen S>
+std::vector<std::string> imagesOf() {
+  return scene_flow::images_of(S);
+}
+
 constexpr scene_flow::ScreenRow kScreens[] = {
-    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene},
-    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene},
-    {Screen::level_screen, "level_screen", &level_screen::createScene},
-    {Screen::spa_screen_playarea, "spa_screen_playarea", &spa_screen_playarea::createScene},
-    {Screen::Makeup_screen_playarea, "Makeup_screen_playarea", &Makeup_screen_playarea::createScene},
-    {Screen::Dressup_playarea, "Dressup_playarea", &Dressup_playarea::createScene},
+    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene, &imagesOf<Screen::Loading_Screen>},
+    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene, &imagesOf<Screen::HelloWorld>},
+    {Screen::level_screen, "level_screen", &level_screen::createScene, &imagesOf<Screen::level_screen>},
+    {Screen::spa_screen_playarea, "spa_screen_playarea", &spa_screen_playarea::createScene,
+     &imagesOf<Screen::spa_screen_playarea>},
+    {Screen::Makeup_screen_playarea, "Makeup_screen_playarea", &Makeup_screen_playarea::createScene,
+     &imagesOf<Screen::Makeup_screen_playarea>},
+    {Screen::Dressup_playarea, "Dressup_playarea", &Dressup_playarea::createScene,
+     &imagesOf<Screen::Dressup_playarea>},
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
-#include "game/app/ScreenImages.hpp"
 #include "game/app/SoundEffects.hpp"
 
 namespace scene_flow {
@@ -93,6 +93,10 @@ std::unique_ptr<engine::Scene> createScene(Screen screen) {
     if (fromHere && front) prefetch(e.to);
   }
   return scene;
+}
+
+void prefetch(Screen screen) {
+  if (const ScreenRow* row = row_of(screen)) engine::Director::instance().textureCache().prefetch(row->images());
 }
 
 void trigger(Edge name) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/app/Director.hpp"
 
@@ -54,12 +56,14 @@ struct FlowEdge {
 std::span<const FlowEdge> edges();
 const FlowEdge& edge(Edge name);
 
-// What the flow knows of a screen: its class name, as scene lines and dumps print it, and how to
-// build a fresh one. The rows are static tables; the flow keeps a view of them.
+// What the flow knows of a screen: its class name, as scene lines and dumps print it, how to
+// build a fresh one, and the images the build shows (decoded ahead, prefetch). The rows are
+// static tables; the flow keeps a view of them.
 struct ScreenRow {
   Screen screen;
   const char* name;
   std::unique_ptr<engine::Scene> (*create)();
+  std::vector<std::string> (*images)();
 };
 
 // Hands the flow its screens, one row per Screen in its order (a table out of order is logged
@@ -70,6 +74,9 @@ void useScreens(std::span<const ScreenRow> rows);
 const char* screenName(Screen screen);
 // A fresh scene of the screen; null if the screen failed to build.
 std::unique_ptr<engine::Scene> createScene(Screen screen);
+
+// Asks the texture cache to decode the screen's images ahead (none before useScreens).
+void prefetch(Screen screen);
 
 // Plays the edge's sound, if it has one: the moment of its trigger.
 void trigger(Edge name);

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/dressup/DressupLayout.hpp"
-#include "engine/app/Director.hpp"
 #include "game/makeup/MakeupLayout.hpp"
 #include "game/screens/LevelLayout.hpp"
 #include "game/screens/LoadingLayout.hpp"
@@ -80,7 +79,5 @@ std::vector<std::string> images_of(Screen screen) {
   }
   return {};
 }
-
-void prefetch(Screen screen) { engine::Director::instance().textureCache().prefetch(images_of(screen)); }
 
 }  // namespace scene_flow
