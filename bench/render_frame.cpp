@@ -15,9 +15,9 @@
 
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"

@@ -13,7 +13,7 @@
 #include "desktop/ScriptPlayer.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace desktop {
 namespace {

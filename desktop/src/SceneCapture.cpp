@@ -1,7 +1,7 @@
 #include "desktop/SceneCapture.hpp"
 
 #include "engine/app/Director.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace desktop {
 

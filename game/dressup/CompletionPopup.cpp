@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/render/RenderTarget.hpp"
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
 #include "game/app/GlobalState.hpp"
 #include "game/app/SoundEffects.hpp"

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "engine/core/Files.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"

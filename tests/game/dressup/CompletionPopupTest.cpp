@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "DressupFixture.hpp"
-#include "game/app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/render/RenderTarget.hpp"
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Menu.hpp"
+#include "game/app/GlobalState.hpp"
 #include "game/panels/Setting_Playarea.hpp"
 
 using engine::KeyCode;

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame/Renderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "game/common/NodeTable.hpp"
 #include "game/dressup/Dressup_playarea.hpp"
-#include "engine/render/Renderer.hpp"
-#include "engine/render/Texture.hpp"
 #include "game/makeup/Makeup_screen_playarea.hpp"
 #include "game/spa/spa_screen_playarea.hpp"
 #include "support/CaseNames.hpp"

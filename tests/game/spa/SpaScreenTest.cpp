@@ -5,8 +5,8 @@
 #include <map>
 
 #include "SpaTest.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/panels/Setting_Playarea.hpp"
 #include "support/Pixels.hpp"

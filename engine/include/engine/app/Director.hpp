@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/app/GLView.hpp"
-#include "engine/app/Transition.hpp"
 #include "engine/audio/AudioEngine.hpp"
+#include "engine/frame/Transition.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scheduler/Scheduler.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scheduler/Scheduler.hpp"
 
 namespace engine {
 

@@ -17,8 +17,8 @@
 
 #include "engine/app/Director.hpp"
 #include "engine/core/Geometry.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/TransitionGeometry.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

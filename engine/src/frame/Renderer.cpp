@@ -1,12 +1,12 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 #include <SDL.h>
 
 #include "GeometryPainter.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/TransitionGeometry.hpp"
 
 namespace engine {
 namespace {
