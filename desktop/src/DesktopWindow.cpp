@@ -95,7 +95,7 @@ class WindowTarget final : public ScriptTarget {
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    renderer_->draw(engine::Director::instance());
+    renderer_->draw(engine::Director::instance().frame());
     const bool written = renderer_->savePng(path);
     renderer_->present();
     print(shotReport(path, written, "the file could not be saved, see the log"));

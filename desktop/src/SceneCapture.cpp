@@ -14,7 +14,7 @@ bool captureScene(engine::Director& director, const std::filesystem::path& file,
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  renderer->draw(director);
+  renderer->draw(director.frame());
   if (!renderer->savePng(file)) {
     error = "the file could not be saved, see the log";
     return false;

@@ -104,7 +104,7 @@ TEST_P(HostileAssets, AreRefusedWithOneLogLineAndGiveAnEmptySprite) {
   EXPECT_NE(logs[0].find(c.logged), std::string::npos) << logs[0];
   // The frame around the empty sprite draws as any other.
   auto renderer = Renderer::headless(96, 128);
-  renderer->draw(director());
+  renderer->draw(director().frame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileAssets, ::testing::ValuesIn(kHostileFiles), [](const auto& tp) {

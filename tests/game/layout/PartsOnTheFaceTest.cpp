@@ -165,7 +165,7 @@ class PartsOnTheFace : public testsupport::GameTest, public ::testing::WithParam
 
   // Draws the running screen and reads the colours at the design points back.
   std::vector<Color4B> pixels(std::initializer_list<Vec2> points) {
-    renderer->draw(engine::Director::instance());
+    renderer->draw(engine::Director::instance().frame());
     const std::shared_ptr<engine::Texture> picture = renderer->readPixels();
     if (picture == nullptr) {
       ADD_FAILURE() << "no pixels read back";
