@@ -66,13 +66,15 @@ unsigned ImageDecoder::defaultWorkerCount() {
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
 }
 
-void ImageDecoder::request(const std::string& file) {
+void ImageDecoder::request(const std::string& file, std::filesystem::path folder) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_ || entries_.contains(file)) {
       return;
     }
-    entries_.emplace(file, Entry{});
+    Entry entry;
+    entry.folder = std::move(folder);
+    entries_.emplace(file, std::move(entry));
     queue_.push_back(file);
     if (workers_.empty()) {
       for (unsigned i = 0; i < workerCount_; ++i) {
@@ -83,10 +85,10 @@ void ImageDecoder::request(const std::string& file) {
   wake_.notify_one();
 }
 
-void ImageDecoder::decodeInto(const std::string& file, std::shared_ptr<Texture>& texture,
-                              std::vector<std::string>& heldLog) {
+void ImageDecoder::decodeInto(const std::string& file, const std::filesystem::path& folder,
+                              std::shared_ptr<Texture>& texture, std::vector<std::string>& heldLog) {
   LogHold hold(heldLog);
-  texture = decode_(file);
+  texture = decode_(file, folder);
 }
 
 void ImageDecoder::work() {
@@ -98,12 +100,14 @@ void ImageDecoder::work() {
     }
     std::string file = std::move(queue_.front());
     queue_.pop_front();
-    entries_.at(file).state = State::Decoding;
+    Entry& entry = entries_.at(file);
+    entry.state = State::Decoding;
+    const std::filesystem::path folder = entry.folder;
     ++decoding_;
     lock.unlock();
     std::shared_ptr<Texture> texture;
     std::vector<std::string> heldLog;
-    decodeInto(file, texture, heldLog);
+    decodeInto(file, folder, texture, heldLog);
     lock.lock();
     --decoding_;
     // clear() may have dropped the entry meanwhile: then the texture goes with this thread.
@@ -128,9 +132,10 @@ std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file
     // No worker has it: decode it here rather than wait behind the queue.
     if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) queue_.erase(queued);
     const std::string name = it->first;
+    const std::filesystem::path folder = std::move(it->second.folder);
     entries_.erase(it);
     lock.unlock();
-    decodeInto(name, texture, heldLog);
+    decodeInto(name, folder, texture, heldLog);
   } else {
     done_.wait(lock, [&] {
       it = entries_.find(file);

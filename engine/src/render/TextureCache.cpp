@@ -9,8 +9,10 @@ namespace engine {
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
-  if (auto bytes = Files::readAsset(file)) {
+std::shared_ptr<Texture> TextureCache::load(const std::string& file) { return load(file, Files::assetRoot()); }
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& file, const std::filesystem::path& root) {
+  if (auto bytes = Files::readAsset(file, root)) {
     return Texture::fromEncoded(bytes->data(), bytes->size(), file);
   }
   return nullptr;
@@ -18,7 +20,8 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
 
 ImageDecoder& TextureCache::decoder() {
   if (!decoder_) {
-    decoder_ = std::make_unique<ImageDecoder>(&TextureCache::load);
+    decoder_ = std::make_unique<ImageDecoder>(
+        [](const std::string& file, const std::filesystem::path& root) { return load(file, root); });
   }
   return *decoder_;
 }
@@ -42,7 +45,8 @@ void TextureCache::prefetch(std::string_view file) {
     wanted_.emplace(file);
   }
   if (!textures_.contains(file)) {
-    decoder().request(std::string(file));
+    // The asset root is read here, on the asking thread; the worker is handed it.
+    decoder().request(std::string(file), Files::assetRoot());
   }
 }
 

@@ -76,7 +76,7 @@ class Decoding : public ::testing::Test {
 };
 
 TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 2);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&) { return images.decode(f); }, 2);
   const std::vector<std::string> files = {"768x1024", "64x32", "5x7", "1x1", "820x1610"};
   for (const auto& f : files) decoder.request(f);
   decoder.request("64x32");  // asked twice, decoded once
@@ -96,7 +96,7 @@ TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
 }
 
 TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQueue) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&) { return images.decode(f); }, 1);
   decoder.request("held10x10");  // keeps the only worker busy
   images.waitUntilHeld(1);
   decoder.request("3x4");
@@ -114,7 +114,7 @@ TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQ
 }
 
 TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&) { return images.decode(f); }, 1);
   decoder.request("bad");
   decoder.request("held2x2");
   images.waitUntilHeld(1);  // "bad" went first on the only worker, so it is done
@@ -131,7 +131,7 @@ TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
 }
 
 TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
-  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f) { return images.decode(f); }, 1);
+  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f, const std::filesystem::path&) { return images.decode(f); }, 1);
   decoder->request("held1x1");
   images.waitUntilHeld(1);
   for (int i = 1; i < 50; ++i) decoder->request(std::to_string(i) + "x1");
@@ -147,7 +147,7 @@ TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
 }
 
 TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
-  ImageDecoder decoder([this](const std::string& f) { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&) { return images.decode(f); }, 1);
   for (const char* f : {"4x4", "bad", "6x2", "held9x9"}) decoder.request(f);
   images.waitUntilHeld(1);  // the one worker took them in order: all but the last are done
   auto finished = decoder.takeFinished(10);

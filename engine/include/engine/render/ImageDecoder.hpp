@@ -6,6 +6,9 @@
 // What a decode logs (a missing or broken file) is held back and logged by take(), on the
 // caller's thread, where a decode on the spot would have logged it: the log keeps its order.
 //
+// A request carries the folder the file is read from, taken on the requesting thread: the
+// workers read no process state (the asset root may be set anew between two requests).
+//
 // Ownership: the decoder owns its threads and the textures decoded and not yet taken; a taken
 // texture belongs to the caller. Destroying the decoder drops what is queued and waits for the
 // decodes under way.
@@ -14,6 +17,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,8 +35,9 @@ class Texture;
 
 class ImageDecoder {
  public:
-  // Makes the texture of one file (null on failure); called on the workers and on the spot.
-  using Decode = std::function<std::shared_ptr<Texture>(const std::string& file)>;
+  // Makes the texture of one file, read from `folder` (null on failure); called on the workers
+  // and on the spot.
+  using Decode = std::function<std::shared_ptr<Texture>(const std::string& file, const std::filesystem::path& folder)>;
 
   // Workers start on the first request. By default one fewer than the machine's cores, at most
   // three and at least one: the main thread keeps a core.
@@ -43,8 +48,9 @@ class ImageDecoder {
 
   static unsigned defaultWorkerCount();
 
-  // Queues the file unless it is queued, being decoded, or decoded and not yet taken.
-  void request(const std::string& file);
+  // Queues the file, to be read from `folder`, unless it is queued, being decoded, or decoded
+  // and not yet taken.
+  void request(const std::string& file, std::filesystem::path folder = {});
   // The texture of a requested file (null if its decode failed), once: the file is forgotten
   // here. Nothing for a file that was not requested.
   std::optional<std::shared_ptr<Texture>> take(std::string_view file);
@@ -68,6 +74,7 @@ class ImageDecoder {
   enum class State { Queued, Decoding, Done };
   struct Entry {
     State state = State::Queued;
+    std::filesystem::path folder;  // where the request said to read the file
     std::shared_ptr<Texture> texture;
     std::vector<std::string> heldLog;
   };
@@ -78,7 +85,8 @@ class ImageDecoder {
 
   void work();
   // Runs the decode with the log held back into the entry's lines.
-  void decodeInto(const std::string& file, std::shared_ptr<Texture>& texture, std::vector<std::string>& heldLog);
+  void decodeInto(const std::string& file, const std::filesystem::path& folder, std::shared_ptr<Texture>& texture,
+                  std::vector<std::string>& heldLog);
 
   Decode decode_;
   unsigned workerCount_;

@@ -11,6 +11,7 @@
 // drop: the director calls it when a scene has gone. Failures stay remembered, so each is logged once.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,8 +50,9 @@ class TextureCache {
   void clear();
 
   // The checked load every image goes through: read, header checks, decode. Null on failure,
-  // with its log line.
+  // with its log line. The second form reads inside `root` rather than the asset root.
   static std::shared_ptr<Texture> load(const std::string& file);
+  static std::shared_ptr<Texture> load(const std::string& file, const std::filesystem::path& root);
 
  private:
   struct Hash {
