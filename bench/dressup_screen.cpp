@@ -9,13 +9,13 @@
 
 #include <filesystem>
 
-#include "app/GlobalState.hpp"
-#include "dressup/Dressup_playarea.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
-#include "engine/render/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // the look still to be read and decoded from its file.
 #include <benchmark/benchmark.h>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
 
 namespace {
 

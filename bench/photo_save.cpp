@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "HeadlessDirector.hpp"
-#include "dressup/Dressup_playarea.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/PngWriter.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 
 using namespace engine;
 

@@ -15,9 +15,9 @@
 
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -212,7 +212,7 @@ void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
   BareFrame perQuad(w.renderer->sdlRenderer(), true);
   double ours = 0, bareRun = 0, bareQuad = 0;
   for (auto _ : state) {
-    const double t = secondsOf([&] { w.renderer->renderFrame(Director::instance()); });
+    const double t = secondsOf([&] { w.renderer->renderFrame(Director::instance().frame()); });
     bareRun += secondsOf([&] { perRun.draw(); });
     bareQuad += secondsOf([&] { perQuad.draw(); });
     ours += t;

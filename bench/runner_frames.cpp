@@ -9,8 +9,8 @@
 #include <ostream>
 #include <streambuf>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/DemoTour.hpp"
 #include "desktop/HeadlessRunner.hpp"
 #include "desktop/Script.hpp"

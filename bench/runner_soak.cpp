@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/Monkey.hpp"
 #include "engine/core/Files.hpp"
 

@@ -8,10 +8,11 @@
 #include <thread>
 
 #include "HeadlessDirector.hpp"
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/particles/ParticleDefinition.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
 
 using namespace engine;
 using scene_flow::Edge;
@@ -19,6 +20,7 @@ using scene_flow::Edge;
 namespace {
 
 struct Flow : HeadlessDirector {
+  GameApplication game;  // hands the flow its screens
   Flow() {
     Director::instance().runWithScene(scene_flow::createScene(scene_flow::Screen::level_screen));
     frame();

@@ -12,9 +12,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleDefinition.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "spa/SpaLayout.hpp"
-#include "spa/SpaSteps.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/spa/SpaLayout.hpp"
+#include "game/spa/SpaSteps.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 
 using namespace engine;
 

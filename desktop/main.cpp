@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Manifest.hpp"
-#include "app/GameApplication.hpp"
+#include "game/app/GameApplication.hpp"
 #include "desktop/Program.hpp"
 
 #ifndef QUILLABY_ASSET_DIR

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"

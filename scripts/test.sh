@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build's suite, the sanitizer build's suite, then the
-# further checks (a bounded fuzzing run). Ends with one line that sums up both suites:
+# Builds and runs every test: the normal build's suite, the sanitizer build's suite, the threaded
+# suites under ThreadSanitizer, then the further checks (the monkey, a bounded fuzzing run). Ends
+# with one line that sums up the three builds' suites:
 # "tests: N passed, N failed, N skipped". The exit code is 0 only when everything passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,8 @@ passed=0
 failed=0
 skipped=0
 
-# suite PRESET: configures and builds the preset, runs its tests and adds them to the counts.
+# suite PRESET: configures and builds the preset (the targets its build preset names, else all),
+# runs its tests and adds them to the counts.
 suite() {
   local preset=$1
   echo "== $preset: configure and build"
@@ -58,6 +60,9 @@ check() {
 
 suite default
 suite sanitize
+# ThreadSanitizer over the suites whose code runs threads of its own (the decode pool, the photo
+# writer, the audio engine); only their targets are built.
+suite tsan
 
 # The monkey: the sanitizer build's game played at random, several seeds (scripts/monkey.sh).
 check "monkey: sanitize" scripts/monkey.sh build/sanitize/desktop/quillaby

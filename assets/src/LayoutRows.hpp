@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace assetgen {
 

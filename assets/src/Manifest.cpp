@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "app/NodeTable.hpp"
-#include "dressup/DressupLayout.hpp"
-#include "makeup/MakeupLayout.hpp"
-#include "screens/LoadingLayout.hpp"
+#include "game/common/NodeTable.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
 
 namespace assetgen {
 

@@ -16,7 +16,7 @@
 #include "desktop/TouchTracker.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace desktop {
 namespace {
@@ -100,7 +100,7 @@ class WindowTarget final : public ScriptTarget {
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    renderer_->draw(engine::Director::instance());
+    renderer_->draw(engine::Director::instance().frame());
     const bool written = renderer_->savePng(path);
     renderer_->present();
     print(shotReport(path, written, "the file could not be saved, see the log"));

@@ -22,7 +22,7 @@
 #endif
 
 #include "desktop/HeadlessRunner.hpp"
-#include "app/SceneFlow.hpp"
+#include "game/app/SceneFlow.hpp"
 #include "desktop/SceneDump.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Observer.hpp"

@@ -1,7 +1,7 @@
 #include "desktop/SceneCapture.hpp"
 
 #include "engine/app/Director.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace desktop {
 
@@ -14,7 +14,7 @@ bool captureScene(engine::Director& director, const std::filesystem::path& file,
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  renderer->draw(director);
+  renderer->draw(director.frame());
   if (!renderer->savePng(file)) {
     error = "the file could not be saved, see the log";
     return false;

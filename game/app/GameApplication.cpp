@@ -1,8 +1,40 @@
-#include "app/GameApplication.hpp"
+#include "game/app/GameApplication.hpp"
 
 #include "engine/app/Director.hpp"
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/Loading_Screen.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
+
+namespace {
+
+using scene_flow::Screen;
+
+// Each screen's factory and the images its build shows, in the order of Screen.
+template <Screen S>
+std::vector<std::string> imagesOf() {
+  return scene_flow::images_of(S);
+}
+
+constexpr scene_flow::ScreenRow kScreens[] = {
+    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene, &imagesOf<Screen::Loading_Screen>},
+    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene, &imagesOf<Screen::HelloWorld>},
+    {Screen::level_screen, "level_screen", &level_screen::createScene, &imagesOf<Screen::level_screen>},
+    {Screen::spa_screen_playarea, "spa_screen_playarea", &spa_screen_playarea::createScene,
+     &imagesOf<Screen::spa_screen_playarea>},
+    {Screen::Makeup_screen_playarea, "Makeup_screen_playarea", &Makeup_screen_playarea::createScene,
+     &imagesOf<Screen::Makeup_screen_playarea>},
+    {Screen::Dressup_playarea, "Dressup_playarea", &Dressup_playarea::createScene,
+     &imagesOf<Screen::Dressup_playarea>},
+};
+
+}  // namespace
+
+GameApplication::GameApplication() { scene_flow::useScreens(kScreens); }
 
 void GameApplication::initGLContextAttrs() {
   engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});

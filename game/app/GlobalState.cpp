@@ -1,4 +1,4 @@
-#include "app/GlobalState.hpp"
+#include "game/app/GlobalState.hpp"
 
 std::int32_t FullScreen_ad = 0;
 std::int32_t is_music_on = 1;

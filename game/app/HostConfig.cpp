@@ -1,4 +1,4 @@
-#include "app/HostConfig.hpp"
+#include "game/app/HostConfig.hpp"
 
 #ifndef QUILLABY_ACTIVITY_CLASS
 #error "QUILLABY_ACTIVITY_CLASS must name the host activity's class path (set by game/CMakeLists.txt)"

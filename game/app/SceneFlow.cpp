@@ -1,16 +1,11 @@
-#include "app/SceneFlow.hpp"
+#include "game/app/SceneFlow.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "app/ScreenImages.hpp"
-#include "app/SoundEffects.hpp"
-#include "dressup/Dressup_playarea.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "screens/Loading_Screen.hpp"
-#include "screens/level_screen.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "engine/app/Director.hpp"
+#include "engine/core/Log.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace scene_flow {
 
@@ -46,20 +41,13 @@ constexpr FlowEdge kEdges[] = {
      Screen::level_screen, std::nullopt},
 };
 
-struct ScreenRow {
-  const char* name;
-  std::unique_ptr<engine::Scene> (*create)();
-};
+// Handed by useScreens, indexed by Screen; empty until then.
+std::span<const ScreenRow> gScreens;
 
-// Indexed by Screen.
-const ScreenRow kScreens[] = {
-    {"Loading_Screen", &Loading_Screen::createScene},
-    {"HelloWorld", &HelloWorld::createScene},
-    {"level_screen", &level_screen::createScene},
-    {"spa_screen_playarea", &spa_screen_playarea::createScene},
-    {"Makeup_screen_playarea", &Makeup_screen_playarea::createScene},
-    {"Dressup_playarea", &Dressup_playarea::createScene},
-};
+const ScreenRow* row_of(Screen screen) {
+  const auto i = static_cast<std::size_t>(screen);
+  return i < gScreens.size() ? &gScreens[i] : nullptr;
+}
 
 constexpr bool inEdgeOrder() {
   for (std::size_t i = 0; i < std::size(kEdges); ++i) {
@@ -75,10 +63,28 @@ std::span<const FlowEdge> edges() { return kEdges; }
 
 const FlowEdge& edge(Edge name) { return kEdges[static_cast<std::size_t>(name)]; }
 
-const char* screenName(Screen screen) { return kScreens[static_cast<std::size_t>(screen)].name; }
+void useScreens(std::span<const ScreenRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].screen != static_cast<Screen>(i)) {
+      engine::log("scene flow: screen row %zu is out of order; no screens used", i);
+      return;
+    }
+  }
+  gScreens = rows;
+}
+
+const char* screenName(Screen screen) {
+  const ScreenRow* row = row_of(screen);
+  return row != nullptr ? row->name : "(no screen)";
+}
 
 std::unique_ptr<engine::Scene> createScene(Screen screen) {
-  auto scene = kScreens[static_cast<std::size_t>(screen)].create();
+  const ScreenRow* row = row_of(screen);
+  if (row == nullptr) {
+    engine::log("scene flow: no screens handed; %d not built", static_cast<int>(screen));
+    return nullptr;
+  }
+  auto scene = row->create();
   // The front screens this one leads to without a choice of play area are decoded while it
   // runs; a play area's images wait for the touch that chooses it (trigger()).
   for (const FlowEdge& e : kEdges) {
@@ -87,6 +93,10 @@ std::unique_ptr<engine::Scene> createScene(Screen screen) {
     if (fromHere && front) prefetch(e.to);
   }
   return scene;
+}
+
+void prefetch(Screen screen) {
+  if (const ScreenRow* row = row_of(screen)) engine::Director::instance().textureCache().prefetch(row->images());
 }
 
 void trigger(Edge name) {

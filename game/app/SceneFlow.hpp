@@ -1,7 +1,7 @@
 // The flow between the six screens as one table: every change of screen the game makes, with its
 // trigger, the sound played at the trigger, how long after the trigger the change comes, the
 // screen it leads to and the transition. A screen takes an edge by its name and never names
-// another screen; only SceneFlow.cpp knows them all.
+// another screen; the flow knows the screens only by the rows GameApplication hands it.
 //
 // Every change replaces the running scene with a freshly built one; there is no scene stack.
 // Where an edge has a delay, the screen it leaves keeps the one-shot timer (so the timer dies with
@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/app/Director.hpp"
 
@@ -54,10 +56,27 @@ struct FlowEdge {
 std::span<const FlowEdge> edges();
 const FlowEdge& edge(Edge name);
 
-// The class name of a screen, as scene lines and dumps print it.
+// What the flow knows of a screen: its class name, as scene lines and dumps print it, how to
+// build a fresh one, and the images the build shows (decoded ahead, prefetch). The rows are
+// static tables; the flow keeps a view of them.
+struct ScreenRow {
+  Screen screen;
+  const char* name;
+  std::unique_ptr<engine::Scene> (*create)();
+  std::vector<std::string> (*images)();
+};
+
+// Hands the flow its screens, one row per Screen in its order (a table out of order is logged
+// and not used). GameApplication does it; until then no screen builds.
+void useScreens(std::span<const ScreenRow> rows);
+
+// The class name of a screen; "(no screen)" before useScreens.
 const char* screenName(Screen screen);
 // A fresh scene of the screen; null if the screen failed to build.
 std::unique_ptr<engine::Scene> createScene(Screen screen);
+
+// Asks the texture cache to decode the screen's images ahead (none before useScreens).
+void prefetch(Screen screen);
 
 // Plays the edge's sound, if it has one: the moment of its trigger.
 void trigger(Edge name);

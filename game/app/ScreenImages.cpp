@@ -1,14 +1,13 @@
-#include "app/ScreenImages.hpp"
+#include "game/app/ScreenImages.hpp"
 
 #include <string_view>
 
-#include "dressup/DressupLayout.hpp"
-#include "engine/app/Director.hpp"
-#include "makeup/MakeupLayout.hpp"
-#include "screens/LevelLayout.hpp"
-#include "screens/LoadingLayout.hpp"
-#include "screens/TitleLayout.hpp"
-#include "spa/SpaLayout.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/screens/LevelLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
+#include "game/screens/TitleLayout.hpp"
+#include "game/spa/SpaLayout.hpp"
 
 namespace scene_flow {
 namespace {
@@ -80,7 +79,5 @@ std::vector<std::string> images_of(Screen screen) {
   }
   return {};
 }
-
-void prefetch(Screen screen) { engine::Director::instance().textureCache().prefetch(images_of(screen)); }
 
 }  // namespace scene_flow

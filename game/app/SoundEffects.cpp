@@ -1,4 +1,4 @@
-#include "app/SoundEffects.hpp"
+#include "game/app/SoundEffects.hpp"
 
 #include "engine/app/Director.hpp"
 

@@ -1,6 +1,6 @@
-#include "bridge/AdmobHelper.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 
-#include "app/HostConfig.hpp"
+#include "game/app/HostConfig.hpp"
 
 #include <engine/core/Log.hpp>
 #include <engine/jni/StaticMethod.hpp>

@@ -3,7 +3,7 @@
 // captures it for the lookups made later from the GL thread. The desktop has no VM: nothing here.
 #ifdef __ANDROID__
 
-#include "app/HostConfig.hpp"
+#include "game/app/HostConfig.hpp"
 
 #include <engine/jni/JniHelper.hpp>
 

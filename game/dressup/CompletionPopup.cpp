@@ -4,16 +4,16 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
-#include "dressup/Dressup_playarea.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/render/RenderTarget.hpp"
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/ui/Menu.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using namespace engine::actions;
 

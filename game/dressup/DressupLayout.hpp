@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace dressup {
 

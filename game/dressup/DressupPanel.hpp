@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "app/ItemPanel.hpp"
-#include "dressup/DressupLayout.hpp"
+#include "game/common/ItemPanel.hpp"
+#include "game/dressup/DressupLayout.hpp"
 
 namespace dressup {
 

@@ -1,16 +1,17 @@
-#include "dressup/Dressup_playarea.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 
 #include <array>
 #include <string>
 
-#include "app/AdPacing.hpp"
-#include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
-#include "dressup/DressupLayout.hpp"
-#include "dressup/DressupPanel.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/dressup/DressupPanel.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using namespace engine::actions;
 using D = Dressup_playarea;

@@ -7,14 +7,17 @@
 // non-owning pointers to them. The popup's nodes live in popup_layer and belong to the latest
 // opening; the photo's file is written in the background by photo_saver.
 // Units: design points of the 768 x 1024 canvas, seconds.
+//
+// Defined in two files: Dressup_playarea.cpp (the screen, its categories and items) and
+// CompletionPopup.cpp (the camera button, the popup and the photo).
 #pragma once
 
 #include <memory>
 
-#include "app/Celebration.hpp"
-#include "app/ItemPanel.hpp"
-#include "app/PlayArea.hpp"
-#include "dressup/PhotoSaver.hpp"
+#include "game/common/Celebration.hpp"
+#include "game/common/ItemPanel.hpp"
+#include "game/common/PlayArea.hpp"
+#include "game/dressup/PhotoSaver.hpp"
 
 namespace engine {
 class Layer;

@@ -1,4 +1,4 @@
-#include "dressup/PhotoSaver.hpp"
+#include "game/dressup/PhotoSaver.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SdlThreads.hpp"

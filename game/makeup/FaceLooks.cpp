@@ -1,4 +1,4 @@
-#include "makeup/FaceLooks.hpp"
+#include "game/makeup/FaceLooks.hpp"
 
 #include "engine/app/Director.hpp"
 #include "engine/scene/Sprite.hpp"

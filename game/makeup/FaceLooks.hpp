@@ -1,7 +1,7 @@
 // Painting the face: a category's face layer takes the look of one of its items.
 #pragma once
 
-#include "makeup/MakeupLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
 
 namespace engine {
 class Sprite;

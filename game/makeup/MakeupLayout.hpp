@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace makeup {
 

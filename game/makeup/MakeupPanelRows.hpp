@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "app/ItemPanel.hpp"
-#include "makeup/MakeupLayout.hpp"
+#include "game/common/ItemPanel.hpp"
+#include "game/makeup/MakeupLayout.hpp"
 
 namespace makeup {
 

@@ -1,14 +1,15 @@
-#include "makeup/Makeup_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-#include "app/AdPacing.hpp"
-#include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
 #include "engine/app/Director.hpp"
-#include "makeup/FaceLooks.hpp"
-#include "makeup/MakeupPanelRows.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/makeup/FaceLooks.hpp"
+#include "game/makeup/MakeupPanelRows.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 namespace {
 

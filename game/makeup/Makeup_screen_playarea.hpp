@@ -13,10 +13,10 @@
 #include <memory>
 #include <span>
 
-#include "app/Celebration.hpp"
-#include "app/ItemPanel.hpp"
-#include "app/PlayArea.hpp"
-#include "makeup/MakeupLayout.hpp"
+#include "game/common/Celebration.hpp"
+#include "game/common/ItemPanel.hpp"
+#include "game/common/PlayArea.hpp"
+#include "game/makeup/MakeupLayout.hpp"
 
 namespace engine {
 class ParticleSystem;

@@ -1,9 +1,9 @@
-#include "panels/Baby_setting_panel.hpp"
+#include "game/panels/Baby_setting_panel.hpp"
 
-#include "app/ScreenLayer.hpp"
-#include "app/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/common/ScreenLayer.hpp"
 
 std::unique_ptr<Baby_setting_panel> Baby_setting_panel::create() { return createInitialised<Baby_setting_panel>(); }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "panels/FoldOutPanel.hpp"
+#include "game/panels/FoldOutPanel.hpp"
 
 class Baby_setting_panel : public FoldOutPanel {
  public:

@@ -1,11 +1,11 @@
-#include "panels/FoldOutPanel.hpp"
+#include "game/panels/FoldOutPanel.hpp"
 
 #include <vector>
 
-#include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
 
 using namespace engine::actions;
 

@@ -1,8 +1,8 @@
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
-#include "app/SceneFlow.hpp"
-#include "app/ScreenLayer.hpp"
-#include "bridge/AdmobHelper.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/common/ScreenLayer.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 #include "engine/core/Log.hpp"
 
 std::unique_ptr<Setting_Playarea> Setting_Playarea::create() { return createInitialised<Setting_Playarea>(); }

@@ -1,13 +1,13 @@
-#include "screens/HelloWorld.hpp"
+#include "game/screens/HelloWorld.hpp"
 
-#include "app/GlobalState.hpp"
-#include "app/SceneFlow.hpp"
-#include "app/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
-#include "panels/Baby_setting_panel.hpp"
-#include "screens/TitleLayout.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/panels/Baby_setting_panel.hpp"
+#include "game/screens/TitleLayout.hpp"
 
 using namespace engine::actions;
 

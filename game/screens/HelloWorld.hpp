@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 
 class HelloWorld : public ScreenLayer {
  public:

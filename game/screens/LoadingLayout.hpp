@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace loading_layout {
 

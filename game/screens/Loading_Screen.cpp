@@ -1,12 +1,12 @@
-#include "screens/Loading_Screen.hpp"
+#include "game/screens/Loading_Screen.hpp"
 
 #include <string>
 #include <vector>
 
-#include "app/SceneFlow.hpp"
-#include "bridge/AdmobHelper.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
-#include "screens/LoadingLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
 
 using namespace engine::actions;
 namespace lay = loading_layout;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/ScreenLayer.hpp"
-#include "screens/LoadingLayout.hpp"
+#include "game/common/ScreenLayer.hpp"
+#include "game/screens/LoadingLayout.hpp"
 
 class Loading_Screen : public ScreenLayer {
  public:

@@ -3,7 +3,7 @@
 // generator reads them to place what it draws around them. Design points of the 768 x 1024 canvas.
 #pragma once
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace title_layout {
 

@@ -1,12 +1,12 @@
-#include "screens/level_screen.hpp"
+#include "game/screens/level_screen.hpp"
 
-#include "app/SceneFlow.hpp"
-#include "app/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "screens/LevelLayout.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/screens/LevelLayout.hpp"
 
 using namespace engine::actions;
 using scene_flow::Edge;

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/SceneFlow.hpp"
-#include "app/ScreenLayer.hpp"
-#include "screens/LevelLayout.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/common/ScreenLayer.hpp"
+#include "game/screens/LevelLayout.hpp"
 
 namespace engine {
 class ParticleSystem;

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace spa_layout {
 

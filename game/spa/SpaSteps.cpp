@@ -1,6 +1,6 @@
-#include "spa/SpaSteps.hpp"
+#include "game/spa/SpaSteps.hpp"
 
-#include "spa/spa_screen_playarea.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 
 namespace spa {
 

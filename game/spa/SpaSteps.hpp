@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace engine {
 class Sprite;

@@ -1,11 +1,11 @@
 // The tool panel: a transparent layer wider than the canvas holding the sixteen tool icons, slid
 // one canvas width at a time by the two arrows, and the pick-up of the current step's tool.
-#include "app/SoundEffects.hpp"
-#include "bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
-#include "spa/SpaLayout.hpp"
-#include "spa/SpaSteps.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/bridge/AdmobHelper.hpp"
+#include "game/spa/SpaLayout.hpp"
+#include "game/spa/SpaSteps.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 
 using namespace engine::actions;
 

@@ -1,16 +1,17 @@
-#include "spa/spa_screen_playarea.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 
 #include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "app/GlobalState.hpp"
-#include "app/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "spa/SpaLayout.hpp"
-#include "spa/SpaSteps.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/app/SoundEffects.hpp"
+#include "game/panels/Setting_Playarea.hpp"
+#include "game/spa/SpaLayout.hpp"
+#include "game/spa/SpaSteps.hpp"
 
 namespace {
 

@@ -8,6 +8,11 @@
 // system the engine could not create is left out and its pointer stays null. What each step does
 // is one row of the step table (SpaSteps.hpp); the handlers here walk the rows.
 // Units: design points (y up), seconds, opacity 0-255.
+//
+// Defined in three files: spa_screen_playarea.cpp (creation and the touch handlers),
+// ToolPanel.cpp (the sliding tool panel and the pick-up of the current step's tool) and
+// SpaEffects.cpp (what the held tool does on each move, how a step finishes, how a release puts
+// the tool back).
 #pragma once
 
 #include <array>
@@ -15,7 +20,7 @@
 #include <span>
 #include <vector>
 
-#include "app/PlayArea.hpp"
+#include "game/common/PlayArea.hpp"
 #include "engine/actions/Actions.hpp"
 
 namespace engine {

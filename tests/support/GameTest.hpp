@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/scene/Scene.hpp"

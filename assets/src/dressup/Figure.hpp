@@ -6,7 +6,7 @@
 
 #include "LayoutRows.hpp"
 #include "Paint.hpp"
-#include "dressup/DressupLayout.hpp"
+#include "game/dressup/DressupLayout.hpp"
 
 #include <cairo.h>
 

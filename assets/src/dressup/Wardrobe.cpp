@@ -1,6 +1,6 @@
 #include "Dressup.hpp"
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace assetgen::dressup {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "LayoutRows.hpp"
-#include "makeup/MakeupLayout.hpp"
-#include "spa/SpaLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/spa/SpaLayout.hpp"
 
 namespace assetgen::face {
 

@@ -8,7 +8,7 @@
 
 #include "../Registry.hpp"
 #include "FaceGeometry.hpp"
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 namespace assetgen::face {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "Registry.hpp"
-#include "screens/LevelLayout.hpp"
-#include "screens/LoadingLayout.hpp"
-#include "screens/TitleLayout.hpp"
+#include "game/screens/LevelLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
+#include "game/screens/TitleLayout.hpp"
 #include "ui/UiArt.hpp"
 #include "walkers/WalkerFrame.hpp"
 

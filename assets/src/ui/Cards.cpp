@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "Registry.hpp"
-#include "dressup/DressupLayout.hpp"
-#include "makeup/MakeupLayout.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/makeup/MakeupLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {

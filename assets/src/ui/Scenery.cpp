@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Registry.hpp"
-#include "screens/LoadingLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {

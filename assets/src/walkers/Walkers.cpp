@@ -5,7 +5,7 @@
 #include "Draw.hpp"
 #include "Registry.hpp"
 #include "Style.hpp"
-#include "screens/LoadingLayout.hpp"
+#include "game/screens/LoadingLayout.hpp"
 #include "walkers/WalkerFrame.hpp"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "desktop/Script.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/GLView.hpp"
-#include "engine/input/Listeners.hpp"
+#include "engine/scene/Listeners.hpp"
 
 struct SDL_Window;
 

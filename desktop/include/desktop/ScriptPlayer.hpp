@@ -16,7 +16,7 @@
 
 #include "desktop/Script.hpp"
 #include "engine/core/Geometry.hpp"
-#include "engine/input/Listeners.hpp"
+#include "engine/scene/Listeners.hpp"
 
 namespace desktop {
 

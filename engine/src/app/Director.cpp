@@ -119,6 +119,20 @@ void Director::stepActions(Scene* scene, double dt) {
   tracked_.resize(kept);
 }
 
+Frame Director::frame() {
+  Frame f;
+  f.scene = running_.get();
+  f.design = winSize();
+  f.uploads = &textureCache();
+  if (transition_) {
+    f.transitioning = true;
+    f.outgoing = transition_->outgoing.get();
+    f.transition = transition_->what;
+    f.progress = transition_->progress();
+  }
+  return f;
+}
+
 void Director::mainLoop(double dt) {
   if (!animating_) {
     return;
@@ -136,7 +150,7 @@ void Director::mainLoop(double dt) {
     }
   }
   if (renderer_ != nullptr) {
-    renderer_->renderFrame(*this);
+    renderer_->renderFrame(frame());
   }
   const bool sceneGone = std::any_of(releasePool_.begin(), releasePool_.end(),
                                      [](const std::unique_ptr<Node>& n) { return dynamic_cast<Scene*>(n.get()); });

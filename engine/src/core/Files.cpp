@@ -68,12 +68,16 @@ bool Files::isSafeRelativeName(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> Files::resolveAsset(std::string_view name) {
+  return resolveAsset(name, assetRoot());
+}
+
+std::optional<std::filesystem::path> Files::resolveAsset(std::string_view name, const std::filesystem::path& root) {
   if (!isSafeRelativeName(name)) {
     engine::log("asset name refused (must be a relative name inside the asset folder): \"%.*s\"",
                 static_cast<int>(name.size()), name.data());
     return std::nullopt;
   }
-  return assetRoot() / std::filesystem::path(std::string(name));
+  return root / std::filesystem::path(std::string(name));
 }
 
 std::optional<std::vector<std::uint8_t>> Files::readRegularFile(const std::filesystem::path& path,
@@ -128,7 +132,11 @@ std::optional<std::vector<std::uint8_t>> Files::readRegularFile(const std::files
 }
 
 std::optional<std::vector<std::uint8_t>> Files::readAsset(std::string_view name) {
-  const auto path = resolveAsset(name);
+  return readAsset(name, assetRoot());
+}
+
+std::optional<std::vector<std::uint8_t>> Files::readAsset(std::string_view name, const std::filesystem::path& root) {
+  const auto path = resolveAsset(name, root);
   if (!path) {
     return std::nullopt;
   }

@@ -67,13 +67,15 @@ unsigned ImageDecoder::defaultWorkerCount() {
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
 }
 
-void ImageDecoder::request(const std::string& file) {
+void ImageDecoder::request(const std::string& file, std::filesystem::path folder) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_ || entries_.contains(file)) {
       return;
     }
-    entries_.emplace(file, Entry{});
+    Entry entry;
+    entry.folder = std::move(folder);
+    entries_.emplace(file, std::move(entry));
     queue_.push_back(file);
     if (workers_.empty()) {
       settleSdlBeforeWorkers();
@@ -88,9 +90,10 @@ void ImageDecoder::request(const std::string& file) {
   wake_.notify_one();
 }
 
-ImageDecoder::Result ImageDecoder::decodeInto(const std::string& file, Where where, std::vector<std::string>& heldLog) {
+ImageDecoder::Result ImageDecoder::decodeInto(const std::string& file, const std::filesystem::path& folder, Where where,
+                                              std::vector<std::string>& heldLog) {
   LogHold hold(heldLog);
-  Result result = decode_(file, where);
+  Result result = decode_(file, folder, where);
   // Only a worker may put a file off: in take() the file is needed now.
   if (!result && where == Where::Taker) result.emplace();
   return result;
@@ -105,11 +108,13 @@ void ImageDecoder::work() {
     }
     std::string file = std::move(queue_.front());
     queue_.pop_front();
-    entries_.at(file).state = State::Decoding;
+    Entry& entry = entries_.at(file);
+    entry.state = State::Decoding;
+    const std::filesystem::path folder = entry.folder;
     ++decoding_;
     lock.unlock();
     std::vector<std::string> heldLog;
-    Result texture = decodeInto(file, Where::Worker, heldLog);
+    Result texture = decodeInto(file, folder, Where::Worker, heldLog);
     lock.lock();
     --decoding_;
     // clear() may have dropped the entry meanwhile: then the texture goes with this thread. A
@@ -135,9 +140,10 @@ std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file
     // No worker has it: decode it here rather than wait behind the queue.
     if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) queue_.erase(queued);
     const std::string name = it->first;
+    const std::filesystem::path folder = std::move(it->second.folder);
     entries_.erase(it);
     lock.unlock();
-    texture = *decodeInto(name, Where::Taker, heldLog);
+    texture = *decodeInto(name, folder, Where::Taker, heldLog);
   } else {
     done_.wait(lock, [&] {
       it = entries_.find(file);

@@ -36,15 +36,18 @@ double mebibytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
-  if (auto bytes = Files::readAsset(file)) {
+std::shared_ptr<Texture> TextureCache::load(const std::string& file) { return load(file, Files::assetRoot()); }
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& file, const std::filesystem::path& root) {
+  if (auto bytes = Files::readAsset(file, root)) {
     return Texture::fromEncoded(bytes->data(), bytes->size(), file);
   }
   return nullptr;
 }
 
-ImageDecoder::Result TextureCache::loadWithinBudget(const std::string& file, ImageDecoder::Where where) {
-  auto bytes = Files::readAsset(file);
+ImageDecoder::Result TextureCache::loadWithinBudget(const std::string& file, const std::filesystem::path& root,
+                                                   ImageDecoder::Where where) {
+  auto bytes = Files::readAsset(file, root);
   if (!bytes) {
     return nullptr;
   }
@@ -87,7 +90,9 @@ void TextureCache::dropHeldByNobody(bool evenWanted) {
 ImageDecoder& TextureCache::decoder() {
   if (!decoder_) {
     decoder_ = std::make_unique<ImageDecoder>(
-        [this](const std::string& file, ImageDecoder::Where where) { return loadWithinBudget(file, where); });
+        [this](const std::string& file, const std::filesystem::path& root, ImageDecoder::Where where) {
+          return loadWithinBudget(file, root, where);
+        });
   }
   return *decoder_;
 }
@@ -100,7 +105,7 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
   if (auto prefetched = decoder_ ? decoder_->take(file) : std::nullopt) {
     texture = std::move(*prefetched);
   } else {
-    texture = *loadWithinBudget(std::string(file), ImageDecoder::Where::Taker);
+    texture = *loadWithinBudget(std::string(file), Files::assetRoot(), ImageDecoder::Where::Taker);
   }
   textures_.emplace(std::string(file), texture);
   return texture;
@@ -111,7 +116,8 @@ void TextureCache::prefetch(std::string_view file) {
     wanted_.emplace(file);
   }
   if (!textures_.contains(file)) {
-    decoder().request(std::string(file));
+    // The asset root is read here, on the asking thread; the worker is handed it.
+    decoder().request(std::string(file), Files::assetRoot());
   }
 }
 

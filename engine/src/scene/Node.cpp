@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace engine {

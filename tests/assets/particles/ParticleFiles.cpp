@@ -36,7 +36,7 @@ constexpr ParticleCase kParticleFiles[] = {
     {"eyebrow.plist", Runs::Burst},
 };
 
-// Keys the engine's loader reads as numbers (particle-format.md).
+// Keys the engine's loader reads as numbers (engine/src/particles/ParticleDefinition.cpp).
 const char* const kNumericKeys[] = {
     "emitterType", "maxParticles", "duration", "particleLifespan", "particleLifespanVariance", "angle",
     "angleVariance", "speed", "speedVariance", "sourcePositionVariancex", "sourcePositionVariancey",

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/Monkey.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
@@ -100,6 +100,7 @@ class BrokenGame : public engine::Application {
   void applicationWillEnterForeground() override { engine::Director::instance().startAnimation(); }
 
  private:
+  GameApplication game_;  // only hands the flow the screens the monkey checks changes against
   const char* name_;
   std::function<void(BrokenScreen&)> onTouch_;
 };

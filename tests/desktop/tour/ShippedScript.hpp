@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/HeadlessRunner.hpp"
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/GameApplication.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/GlobalState.hpp"
 #include "desktop/HeadlessRunner.hpp"
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"

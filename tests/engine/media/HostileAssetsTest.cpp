@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "engine/core/Files.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -104,7 +104,7 @@ TEST_P(HostileAssets, AreRefusedWithOneLogLineAndGiveAnEmptySprite) {
   EXPECT_NE(logs[0].find(c.logged), std::string::npos) << logs[0];
   // The frame around the empty sprite draws as any other.
   auto renderer = Renderer::headless(96, 128);
-  renderer->draw(director());
+  renderer->draw(director().frame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileAssets, ::testing::ValuesIn(kHostileFiles), [](const auto& tp) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"

@@ -77,7 +77,7 @@ class Decoding : public ::testing::Test {
 };
 
 TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
-  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 2);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 2);
   const std::vector<std::string> files = {"768x1024", "64x32", "5x7", "1x1", "820x1610"};
   for (const auto& f : files) decoder.request(f);
   decoder.request("64x32");  // asked twice, decoded once
@@ -97,7 +97,7 @@ TEST_F(Decoding, RequestedImagesComeBackWholeFromTheWorkers) {
 }
 
 TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQueue) {
-  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder.request("held10x10");  // keeps the only worker busy
   images.waitUntilHeld(1);
   decoder.request("3x4");
@@ -115,7 +115,7 @@ TEST_F(Decoding, AFileNoWorkerHasStartedIsDecodedByTheTakerWithoutWaitingForTheQ
 }
 
 TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
-  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder.request("bad");
   decoder.request("held2x2");
   images.waitUntilHeld(1);  // "bad" went first on the only worker, so it is done
@@ -132,7 +132,7 @@ TEST_F(Decoding, WhatADecodeLogsIsLoggedByTheTakerWhenItTakes) {
 }
 
 TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
-  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
+  auto decoder = std::make_unique<ImageDecoder>([this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   decoder->request("held1x1");
   images.waitUntilHeld(1);
   for (int i = 1; i < 50; ++i) decoder->request(std::to_string(i) + "x1");
@@ -148,7 +148,7 @@ TEST_F(Decoding, ClearingAndEndingWithWorkStillQueuedOrUnderWayFinishes) {
 }
 
 TEST_F(Decoding, FinishedDecodesAreTakenAheadButFailuresWaitForTheirTake) {
-  ImageDecoder decoder([this](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
+  ImageDecoder decoder([this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result { return images.decode(f); }, 1);
   for (const char* f : {"4x4", "bad", "6x2", "held9x9"}) decoder.request(f);
   images.waitUntilHeld(1);  // the one worker took them in order: all but the last are done
   auto finished = decoder.takeFinished(10);
@@ -180,7 +180,7 @@ TEST(DecodingOnAWorker, AFailedDecodeLeavesNothingOfSdlBehindAtExit) {
         png.at(8 + 25 + 8 + 2) ^= 0xff;  // inside the image data: its checksum no longer matches
         {
           ImageDecoder decoder(
-              [&png](const std::string& f, ImageDecoder::Where) -> ImageDecoder::Result {
+              [&png](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result {
                 return Texture::fromEncoded(png.data(), png.size(), f);
               },
               1);
@@ -197,7 +197,7 @@ TEST(DecodingOnAWorker, AFailedDecodeLeavesNothingOfSdlBehindAtExit) {
 // it on the spot.
 TEST_F(Decoding, AFileAWorkerPutsOffIsDecodedByTheTakerWhenNeeded) {
   ImageDecoder decoder(
-      [this](const std::string& f, ImageDecoder::Where where) -> ImageDecoder::Result {
+      [this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where where) -> ImageDecoder::Result {
         if (f.starts_with("later") && where == ImageDecoder::Where::Worker) return std::nullopt;
         return images.decode(f.starts_with("later") ? f.substr(5) : f);
       },

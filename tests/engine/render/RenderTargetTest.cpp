@@ -10,8 +10,8 @@
 #include <iterator>
 
 #include "engine/core/Files.hpp"
-#include "engine/render/RenderTarget.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/RenderTarget.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
@@ -65,6 +66,28 @@ TEST_F(Prefetching, ARefusedFileIsLoggedOnceWhenItIsNeededAsWithoutAskingAhead) 
   EXPECT_NE(lines[1].find("bitmap.png"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("missing.png"), std::string::npos) << lines[2];
   EXPECT_EQ(lines.back(), "log: after");
+}
+
+// The folder an image is read from is the one in force when it was asked for: the worker that
+// decodes it is handed that folder and never reads the asset root, which the asking thread may
+// set anew meanwhile (a data race before, and then the image of whichever folder won).
+TEST_F(Prefetching, AnImageAskedForAheadIsReadFromTheFolderInForceWhenItWasAsked) {
+  TempFolder other;
+  image("face.png", 2, 2);
+  writePng(other.path() / "face.png", 4, 4);
+  std::vector<std::string> many;
+  for (int i = 0; i < 24; ++i) {
+    many.push_back("busy" + std::to_string(i) + ".png");
+    image(many.back(), 256, 256);
+  }
+  cache().prefetch(many);  // keeps the workers busy, so face.png is likely still queued below
+  cache().prefetch("face.png");
+  Files::setAssetRoot(other.path());
+  const auto face = cache().get("face.png");
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->width(), 2);
+  EXPECT_EQ(TextureCache::load("face.png")->width(), 4) << "a plain load reads the folder now in force";
+  for (const auto& f : many) EXPECT_NE(cache().get(f), nullptr) << f;
 }
 
 TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {
@@ -140,7 +163,7 @@ TEST_F(ImageBudgeting, AnImageThatCannotFitIsRefusedWithOneLogLineAndDrawsNothin
   EXPECT_NE(lines[0].find("4.0 MiB image budget"), std::string::npos) << lines[0];
   EXPECT_TRUE(cache().contains("a.png") && cache().contains("b.png")) << "what the screen shows stays";
   EXPECT_EQ(used(), 2 * kMiB);
-  Renderer::headless(96, 128)->draw(director());
+  Renderer::headless(96, 128)->draw(director().frame());
 
   // The next screen, once the old one has gone, has the room.
   director().replaceScene(Scene::create());

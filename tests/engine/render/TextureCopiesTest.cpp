@@ -6,8 +6,8 @@
 
 #include <cstring>
 
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"

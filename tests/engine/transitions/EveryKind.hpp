@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/app/Transition.hpp"
+#include "engine/frame/Transition.hpp"
 
 namespace testsupport {
 

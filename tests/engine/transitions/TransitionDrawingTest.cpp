@@ -5,7 +5,7 @@
 
 #include "EveryKind.hpp"
 
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"

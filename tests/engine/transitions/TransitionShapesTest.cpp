@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/render/TransitionGeometry.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 
 using namespace engine;
 using namespace engine::transition;

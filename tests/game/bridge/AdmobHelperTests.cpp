@@ -2,7 +2,7 @@
 // a host whose methods throw, and the real activity of android/.
 #include "JavaTestVm.hpp"
 
-#include "bridge/AdmobHelper.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 
 #include <engine/jni/JniHelper.hpp>
 

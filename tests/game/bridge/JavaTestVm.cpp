@@ -1,6 +1,6 @@
 #include "JavaTestVm.hpp"
 
-#include "app/HostConfig.hpp"
+#include "game/app/HostConfig.hpp"
 
 #include <engine/core/Log.hpp>
 #include <engine/jni/JniHelper.hpp>

@@ -2,7 +2,7 @@
 // thread, and without any VM.
 #include "JavaTestVm.hpp"
 
-#include "app/HostConfig.hpp"
+#include "game/app/HostConfig.hpp"
 
 #include <engine/jni/JniHelper.hpp>
 #include <engine/jni/StaticMethod.hpp>

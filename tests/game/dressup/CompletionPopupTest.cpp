@@ -8,12 +8,12 @@
 #include <iterator>
 
 #include "DressupFixture.hpp"
-#include "app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/render/RenderTarget.hpp"
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Menu.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 #include "support/TempFolder.hpp"
 
 using engine::KeyCode;

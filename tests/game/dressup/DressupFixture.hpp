@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "dressup/DressupPanel.hpp"
-#include "dressup/Dressup_playarea.hpp"
+#include "game/dressup/DressupPanel.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
 #include "support/GameTest.hpp"
 
 class DressupTest : public testsupport::GameTest {

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "DressupFixture.hpp"
-#include "app/AdPacing.hpp"
-#include "app/GlobalState.hpp"
-#include "dressup/DressupLayout.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/dressup/DressupLayout.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using engine::KeyCode;
 using engine::Vec2;

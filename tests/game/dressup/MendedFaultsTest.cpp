@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "DressupFixture.hpp"
-#include "app/GlobalState.hpp"
+#include "game/app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Menu.hpp"

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "panels/Setting_Playarea.hpp"
-#include "screens/level_screen.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameTest.hpp"
 

@@ -1,19 +1,19 @@
-// Every edge of the flow table: from a screen, its trigger leads to the row's screen, with the
-// row's sound, after its delay, by its transition.
+// Every edge of the flow: from a screen, its trigger leads to the next screen with the sound,
+// after the delay and by the transition a player hears and sees, written here as numbers (not
+// read from the table under test, so a wrong number in a row fails).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <iterator>
 
-#include "app/SceneFlow.hpp"
-#include "dressup/Dressup_playarea.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "panels/Setting_Playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "screens/level_screen.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/level_screen.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
 
 using engine::KeyCode;
@@ -22,13 +22,15 @@ using testsupport::GameTest;
 
 namespace {
 
-// How to fire one edge of the flow table from the screen it leaves; the sound, the delay and the
-// change it must lead to are the table's.
+// How to fire one edge of the flow from the screen it leaves, and what it must lead to.
 struct Case {
   const char* name;
   Edge edge;
   // Opens the screen the edge starts from and fires its trigger; the test's clock then runs on.
   std::function<void(GameTest&, engine::HeadlessDriver&)> trigger;
+  const char* sound;  // the effect at the trigger; null: none
+  double delay;       // seconds from the trigger to the change
+  const char* scene;  // the runner's line for the change
 
   friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
@@ -74,70 +76,63 @@ void touchView(GameTest& test, engine::HeadlessDriver& driver) {
 
 const Case kCases[] = {
     // The launch happened as the test began.
-    {"launch", Edge::Launch, [](GameTest&, engine::HeadlessDriver&) {}},
-    {"loading screen's timer", Edge::LoadingTimeUp, [](GameTest&, engine::HeadlessDriver& d) { d.clearEvents(); }},
+    {"launch", Edge::Launch, [](GameTest&, engine::HeadlessDriver&) {}, nullptr, 0.0, "scene: Loading_Screen immediate"},
+    {"loading screen's timer", Edge::LoadingTimeUp, [](GameTest&, engine::HeadlessDriver& d) { d.clearEvents(); }, nullptr, 10.0, "scene: HelloWorld immediate"},
     {"title play button", Edge::TitlePlayButton,
      [](GameTest& game, engine::HeadlessDriver& d) {
        auto* s = game.open<HelloWorld>();
        d.advance(0.6);
        d.touchDown(GameTest::centre(s->play_button));
-     }},
+     },
+     "play_btn.mp3", 0.0, "scene: level_screen move-in-left 1.0"},
     {"level selection home button", Edge::LevelHomeButton,
      [](GameTest& game, engine::HeadlessDriver& d) {
        auto* s = game.open<level_screen>();
        d.touchDown(GameTest::centre(s->home_button));
-     }},
-    {"level selection back key", Edge::LevelBackKey, &pressBackOn<level_screen>},
-    {"spa view", Edge::SpaView, &touchView<&level_screen::spa_view>},
-    {"makeup view", Edge::MakeupView, &touchView<&level_screen::makeup_view>},
-    {"dress-up view", Edge::DressupView, &touchView<&level_screen::dressup_view>},
-    {"spa level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<spa_screen_playarea>},
-    {"makeup level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<Makeup_screen_playarea>},
-    {"spa back key", Edge::PlayAreaBackKey, &pressBackOn<spa_screen_playarea>},
-    {"makeup back key", Edge::PlayAreaBackKey, &pressBackOn<Makeup_screen_playarea>},
-    {"dress-up back key", Edge::PlayAreaBackKey, &pressBackOn<Dressup_playarea>},
-    {"spa panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<spa_screen_playarea>},
-    {"makeup panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Makeup_screen_playarea>},
-    {"dress-up panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Dressup_playarea>},
+     },
+     "click.mp3", 0.0, "scene: HelloWorld immediate"},
+    {"level selection back key", Edge::LevelBackKey, &pressBackOn<level_screen>, nullptr, 0.0, "scene: HelloWorld immediate"},
+    {"spa view", Edge::SpaView, &touchView<&level_screen::spa_view>, "click.mp3", 2.5, "scene: spa_screen_playarea flip-horizontal 1.0"},
+    {"makeup view", Edge::MakeupView, &touchView<&level_screen::makeup_view>, "click.mp3", 2.5, "scene: Makeup_screen_playarea flip-vertical 1.0"},
+    {"dress-up view", Edge::DressupView, &touchView<&level_screen::dressup_view>, "click.mp3", 2.5, "scene: Dressup_playarea bar-wipe-vertical 1.0"},
+    {"spa level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<spa_screen_playarea>, "done.mp3", 0.0, "scene: level_screen page-turn-backward 2.0"},
+    {"makeup level button", Edge::PlayAreaLevelButton, &touchLevelButtonDuringThePanelLock<Makeup_screen_playarea>, "done.mp3", 0.0, "scene: level_screen page-turn-backward 2.0"},
+    {"spa back key", Edge::PlayAreaBackKey, &pressBackOn<spa_screen_playarea>, nullptr, 0.0, "scene: level_screen immediate"},
+    {"makeup back key", Edge::PlayAreaBackKey, &pressBackOn<Makeup_screen_playarea>, nullptr, 0.0, "scene: level_screen immediate"},
+    {"dress-up back key", Edge::PlayAreaBackKey, &pressBackOn<Dressup_playarea>, nullptr, 0.0, "scene: level_screen immediate"},
+    {"spa panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<spa_screen_playarea>, "tap_sound.mp3", 0.5, "scene: level_screen immediate"},
+    {"makeup panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Makeup_screen_playarea>, "tap_sound.mp3", 0.5, "scene: level_screen immediate"},
+    {"dress-up panel level item", Edge::PanelLevelItem, &tapPanelLevelItem<Dressup_playarea>, "tap_sound.mp3", 0.5, "scene: level_screen immediate"},
     {"dress-up popup level item", Edge::PopupLevelItem,
      [](GameTest& game, engine::HeadlessDriver&) {
        game.open<Dressup_playarea>();
        PlayArea::leave_from_completion_popup();
-     }},
+     },
+     "click.mp3", 0.0, "scene: level_screen immediate"},
 };
-
-// The line the runner prints for the edge's change of scene.
-std::string sceneLine(const scene_flow::FlowEdge& edge) {
-  std::string line = std::string("scene: ") + scene_flow::screenName(edge.to);
-  if (!edge.transition) return line + " immediate";
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, " %.1f", edge.transition->seconds);
-  return line + " " + engine::transitionName(edge.transition->kind) + seconds;
-}
 
 class Flow : public GameTest, public ::testing::WithParamInterface<Case> {};
 
 }  // namespace
 
-TEST_P(Flow, LeadsToTheTablesScreenWithItsSoundDelayAndTransition) {
+TEST_P(Flow, LeadsToTheNextScreenWithItsSoundDelayAndTransition) {
   const Case& c = GetParam();
-  const scene_flow::FlowEdge& edge = scene_flow::edge(c.edge);
   c.trigger(*this, driver);
   const double firedAt = driver.clock();
-  if (edge.sound != nullptr) {
-    const auto sounds = since(firedAt, "audio: effect ");
+  const auto sounds = since(firedAt, "audio: effect ");
+  if (c.sound != nullptr) {
     ASSERT_FALSE(sounds.empty()) << c.name;
-    EXPECT_EQ(sounds.front(), std::string("audio: effect ") + edge.sound + " loop=0") << c.name;
+    EXPECT_EQ(sounds.front(), std::string("audio: effect ") + c.sound + " loop=0") << c.name;
   }
-  driver.advance(edge.delay + 0.2);
+  driver.advance(c.delay + 0.2);
   const auto scenes = since(firedAt, "scene");
   ASSERT_EQ(scenes.size(), 1u) << c.name;
-  EXPECT_EQ(scenes.front(), sceneLine(edge)) << c.name;
+  EXPECT_EQ(scenes.front(), c.scene) << c.name;
   double changedAt = 0;
   for (const auto& e : driver.events()) {
     if (e.text == scenes.front()) changedAt = e.time;
   }
-  EXPECT_NEAR(changedAt - firedAt, edge.delay, 1.5 / 60.0) << c.name;
+  EXPECT_NEAR(changedAt - firedAt, c.delay, 1.5 / 60.0) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, Flow, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& caseInfo) {

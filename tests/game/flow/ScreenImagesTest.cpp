@@ -6,8 +6,9 @@
 #include <set>
 #include <string>
 
-#include "app/SceneFlow.hpp"
-#include "app/ScreenImages.hpp"
+#include "game/app/GameApplication.hpp"
+#include "game/app/SceneFlow.hpp"
+#include "game/app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/GameTest.hpp"
@@ -20,6 +21,13 @@ namespace {
 void collect(engine::Node& node, std::set<std::string>& into) {
   if (auto* s = dynamic_cast<engine::Sprite*>(&node); s != nullptr && s->texture()) into.insert(s->texture()->name());
   for (engine::Node* child : node.children()) collect(*child, into);
+}
+
+// The suite's names are made before any fixture: an application of its own hands the flow the
+// screens whose names it reads.
+std::string nameOf(Screen screen) {
+  static const GameApplication handsTheScreens;
+  return scene_flow::screenName(screen);
 }
 
 class ScreenImages : public testsupport::GameTest, public ::testing::WithParamInterface<Screen> {};
@@ -49,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenImages,
                          ::testing::Values(Screen::Loading_Screen, Screen::HelloWorld, Screen::level_screen,
                                            Screen::spa_screen_playarea, Screen::Makeup_screen_playarea,
                                            Screen::Dressup_playarea),
-                         [](const auto& tp) { return std::string(scene_flow::screenName(tp.param)); });
+                         [](const auto& tp) { return nameOf(tp.param); });
 
 }  // namespace

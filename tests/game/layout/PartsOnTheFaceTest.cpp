@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/NodeTable.hpp"
-#include "dressup/Dressup_playarea.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/Texture.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/common/NodeTable.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/CaseNames.hpp"
 #include "support/GameTest.hpp"
 #include "support/Pixels.hpp"
@@ -173,7 +173,7 @@ class PartsOnTheFace : public testsupport::GameTest, public ::testing::WithParam
 
   // Draws the running screen and reads the colours at the design points back.
   std::vector<Color4B> pixels(std::initializer_list<Vec2> points) {
-    renderer->draw(engine::Director::instance());
+    renderer->draw(engine::Director::instance().frame());
     const std::shared_ptr<engine::Texture> picture = renderer->readPixels();
     if (picture == nullptr) {
       ADD_FAILURE() << "no pixels read back";

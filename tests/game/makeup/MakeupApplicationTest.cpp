@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "MakeupFixture.hpp"
-#include "app/AdPacing.hpp"
-#include "app/GlobalState.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/app/GlobalState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using namespace makeup_test;
 

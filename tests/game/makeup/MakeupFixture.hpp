@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "makeup/Makeup_screen_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
 #include "support/GameTest.hpp"
 
 namespace makeup_test {

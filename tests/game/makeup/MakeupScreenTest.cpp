@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MakeupFixture.hpp"
-#include "app/GlobalState.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using namespace makeup_test;
 using engine::KeyCode;

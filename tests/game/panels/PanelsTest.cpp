@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "dressup/Dressup_playarea.hpp"
-#include "makeup/Makeup_screen_playarea.hpp"
-#include "panels/Baby_setting_panel.hpp"
-#include "panels/Setting_Playarea.hpp"
-#include "screens/HelloWorld.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/dressup/Dressup_playarea.hpp"
+#include "game/makeup/Makeup_screen_playarea.hpp"
+#include "game/panels/Baby_setting_panel.hpp"
+#include "game/panels/Setting_Playarea.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
 
 using engine::Vec2;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.hpp"
-#include "panels/Baby_setting_panel.hpp"
-#include "screens/HelloWorld.hpp"
-#include "screens/Loading_Screen.hpp"
-#include "screens/level_screen.hpp"
+#include "game/panels/Baby_setting_panel.hpp"
+#include "game/screens/HelloWorld.hpp"
+#include "game/screens/Loading_Screen.hpp"
+#include "game/screens/level_screen.hpp"
 #include "support/GameTest.hpp"
 
 using engine::KeyCode;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SpaTest.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using engine::Vec2;
 using spatest::SpaTest;

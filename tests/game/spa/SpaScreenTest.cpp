@@ -5,10 +5,10 @@
 #include <map>
 
 #include "SpaTest.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 #include "support/Pixels.hpp"
 
 using engine::Vec2;
@@ -137,7 +137,7 @@ class SpaDrawingOrder : public SpaTest {
     sprite->setTexture(testsupport::solidTexture(int(r.size.width), int(r.size.height), colour));
   }
   testsupport::Color4B pixel(Vec2 at) {
-    renderer->draw(engine::Director::instance());
+    renderer->draw(engine::Director::instance().frame());
     auto picture = renderer->readPixels();
     return testsupport::pixelAt(*picture, int(at.x), 1024 - int(at.y));
   }

@@ -7,7 +7,7 @@
 
 #include "SpaTest.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "panels/Setting_Playarea.hpp"
+#include "game/panels/Setting_Playarea.hpp"
 
 using engine::Vec2;
 using spatest::SpaTest;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "spa/SpaLayout.hpp"
-#include "spa/SpaSteps.hpp"
-#include "spa/spa_screen_playarea.hpp"
+#include "game/spa/SpaLayout.hpp"
+#include "game/spa/SpaSteps.hpp"
+#include "game/spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
 
 namespace spatest {

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "../Figure.hpp"
-#include "app/NodeTable.hpp"
-#include "dressup/DressupLayout.hpp"
-#include "dressup/DressupPanel.hpp"
+#include "game/common/NodeTable.hpp"
+#include "game/dressup/DressupLayout.hpp"
+#include "game/dressup/DressupPanel.hpp"
 
 namespace {
 

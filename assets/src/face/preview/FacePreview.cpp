@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "LayoutRows.hpp"
-#include "app/NodeTable.hpp"
-#include "makeup/MakeupLayout.hpp"
-#include "spa/SpaLayout.hpp"
+#include "game/common/NodeTable.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/spa/SpaLayout.hpp"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Action.hpp"
 #include "engine/core/Geometry.hpp"
+#include "engine/scene/Action.hpp"
 
 namespace engine {
 

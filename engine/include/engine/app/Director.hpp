@@ -15,21 +15,15 @@
 #include <vector>
 
 #include "engine/app/GLView.hpp"
-#include "engine/app/Transition.hpp"
 #include "engine/audio/AudioEngine.hpp"
+#include "engine/frame/Frame.hpp"
+#include "engine/frame/Transition.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scheduler/Scheduler.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scheduler/Scheduler.hpp"
 
 namespace engine {
-
-// Draws frames; installed by the platform (a window, an off-screen capture). Not owned.
-class FrameRenderer {
- public:
-  virtual ~FrameRenderer() = default;
-  virtual void renderFrame(class Director& director) = 0;
-};
 
 class Director {
  public:
@@ -60,6 +54,8 @@ class Director {
   };
   // The transition in progress, if any (the running scene is the incoming one).
   const ActiveTransition* transition() const { return transition_ ? &*transition_ : nullptr; }
+  // What a renderer draws now: the running scene, the transition in progress, the canvas.
+  Frame frame();
 
   // --- Loop ------------------------------------------------------------------------------------
   void stopAnimation() { animating_ = false; }

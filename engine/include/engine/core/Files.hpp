@@ -33,12 +33,16 @@ class Files {
   // (one log line each time) or no writable folder was set (one log line in the run).
   static std::optional<std::filesystem::path> writablePath(std::string_view name);
 
-  // The path of an asset, or nothing (with a log line) when the name is empty or unsafe.
+  // The path of an asset, or nothing (with a log line) when the name is empty or unsafe. The
+  // two-argument forms read inside `root` instead of the asset root: a worker thread is handed
+  // the folder by the thread that asked, and reads no process state.
   static std::optional<std::filesystem::path> resolveAsset(std::string_view name);
+  static std::optional<std::filesystem::path> resolveAsset(std::string_view name, const std::filesystem::path& root);
 
   // The whole content of an asset, or nothing (with one log line) when it is missing, not a
   // regular file, larger than kMaxAssetBytes or unreadable.
   static std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name);
+  static std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name, const std::filesystem::path& root);
 
   // The whole content of any file of at most `maxBytes`, or nothing with the reason in `problem`
   // ("is a folder", "is larger than 64 MiB", ...). Logs nothing.

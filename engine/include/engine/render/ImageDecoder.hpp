@@ -6,6 +6,9 @@
 // What a decode logs (a missing or broken file) is held back and logged by take(), on the
 // caller's thread, where a decode on the spot would have logged it: the log keeps its order.
 //
+// A request carries the folder the file is read from, taken on the requesting thread: the
+// workers read no process state (the asset root may be set anew between two requests).
+//
 // Ownership: the decoder owns its threads and the textures decoded and not yet taken; a taken
 // texture belongs to the caller. Destroying the decoder drops what is queued and waits for the
 // decodes under way.
@@ -14,6 +17,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,11 +37,11 @@ class ImageDecoder {
  public:
   // Where a decode runs: on a worker, ahead of need, or in take(), for a file needed now.
   enum class Where { Worker, Taker };
-  // The texture of one file (null on failure), or nothing when a worker puts the file off (no
-  // room for it now): it then waits, undecoded, for take() to decode it on the spot. A decode in
-  // take() always gives the texture or null.
+  // The texture of one file, read from `folder` (null on failure), or nothing when a worker puts
+  // the file off (no room for it now): it then waits, undecoded, for take() to decode it on the
+  // spot. A decode in take() always gives the texture or null.
   using Result = std::optional<std::shared_ptr<Texture>>;
-  using Decode = std::function<Result(const std::string& file, Where where)>;
+  using Decode = std::function<Result(const std::string& file, const std::filesystem::path& folder, Where where)>;
 
   // Workers start on the first request, which first settles SDL's lazily made shared state on
   // the requesting thread (the main thread, in the game). By default one fewer than the
@@ -49,8 +53,9 @@ class ImageDecoder {
 
   static unsigned defaultWorkerCount();
 
-  // Queues the file unless it is queued, being decoded, or decoded and not yet taken.
-  void request(const std::string& file);
+  // Queues the file, to be read from `folder`, unless it is queued, being decoded, or decoded
+  // and not yet taken.
+  void request(const std::string& file, std::filesystem::path folder = {});
   // The texture of a requested file (null if its decode failed), once: the file is forgotten
   // here. Nothing for a file that was not requested.
   std::optional<std::shared_ptr<Texture>> take(std::string_view file);
@@ -77,6 +82,7 @@ class ImageDecoder {
   enum class State { Queued, Decoding, Done };
   struct Entry {
     State state = State::Queued;
+    std::filesystem::path folder;  // where the request said to read the file
     std::shared_ptr<Texture> texture;
     std::vector<std::string> heldLog;
   };
@@ -87,7 +93,8 @@ class ImageDecoder {
 
   void work();
   // Runs the decode with the log held back into the entry's lines.
-  Result decodeInto(const std::string& file, Where where, std::vector<std::string>& heldLog);
+  Result decodeInto(const std::string& file, const std::filesystem::path& folder, Where where,
+                    std::vector<std::string>& heldLog);
 
   Decode decode_;
   unsigned workerCount_;

@@ -19,6 +19,7 @@
 // needed.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,8 +64,10 @@ class TextureCache {
   const ImageBudget& imageBudget() const { return budget_; }
 
   // The checked load every image goes through: read, header checks, decode. Null on failure,
-  // with its log line. This one counts against no budget; the cache's own loads do.
+  // with its log line. The second form reads inside `root` rather than the asset root. These count
+  // against no budget; the cache's own loads do.
   static std::shared_ptr<Texture> load(const std::string& file);
+  static std::shared_ptr<Texture> load(const std::string& file, const std::filesystem::path& root);
 
  private:
   struct Hash {
@@ -73,7 +76,8 @@ class TextureCache {
   };
   ImageDecoder& decoder();
   // The checked load within the budget; a worker's is put off (nothing) when there is no room.
-  ImageDecoder::Result loadWithinBudget(const std::string& file, ImageDecoder::Where where);
+  ImageDecoder::Result loadWithinBudget(const std::string& file, const std::filesystem::path& root,
+                                        ImageDecoder::Where where);
   void makeRoom(std::size_t bytes);
   // Drops the images only the cache holds; those asked ahead for too when `evenWanted`.
   void dropHeldByNobody(bool evenWanted);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
-#include "engine/input/Listeners.hpp"
+#include "engine/scene/Listeners.hpp"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 
 // The create idiom: allocate without throwing, initialise, and hand back only a screen whose
 // initialisation succeeded.

@@ -1,7 +1,7 @@
-#include "app/AdPacing.hpp"
+#include "game/common/AdPacing.hpp"
 
-#include "app/GlobalState.hpp"
-#include "bridge/AdmobHelper.hpp"
+#include "game/app/GlobalState.hpp"
+#include "game/bridge/AdmobHelper.hpp"
 
 void pace_full_screen_ad() {
   // The check comes before the count, so the application that finds 30 asks before it counts.

@@ -1,12 +1,14 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 #include <SDL.h>
 
 #include "GeometryPainter.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/TransitionGeometry.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Scene.hpp"
 
 namespace engine {
 namespace {
@@ -100,28 +102,26 @@ int Renderer::height() const {
   return h;
 }
 
-void Renderer::renderFrame(Director& director) {
-  draw(director);
+void Renderer::renderFrame(const Frame& frame) {
+  draw(frame);
   present();
   // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
   // a transition's frames (two scenes drawn each) have no time to spare.
-  if (director.transition() == nullptr) {
-    director.textureCache().uploadFinished(renderer_, 4.0);
+  if (!frame.transitioning && frame.uploads != nullptr) {
+    frame.uploads->uploadFinished(renderer_, 4.0);
   }
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
-void Renderer::draw(Director& director) {
-  Scene* scene = director.runningScene();
-  const Director::ActiveTransition* transition = director.transition();
-  if (scene != nullptr && transition != nullptr && transition->outgoing) {
-    drawTransition(*transition, *scene, director.winSize());
+void Renderer::draw(const Frame& frame) {
+  if (frame.scene != nullptr && frame.transitioning && frame.outgoing != nullptr) {
+    drawTransition(frame);
     return;
   }
   outgoingPictured_ = nullptr;
-  if (scene != nullptr) {
-    drawNode(*scene, director.winSize());
+  if (frame.scene != nullptr) {
+    drawNode(*frame.scene, frame.design);
   } else {
     clearOutput();
   }
@@ -178,15 +178,17 @@ SDL_Texture* Renderer::picture(int index, int w, int h) {
   return pictures_[index];
 }
 
-void Renderer::drawTransition(const Director::ActiveTransition& transition, Scene& incoming, Size design) {
+void Renderer::drawTransition(const Frame& frame) {
+  const Scene& incoming = *frame.scene;
+  const Size design = frame.design;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const Size canvas = design.width > 0 && design.height > 0
                           ? design
                           : Size{static_cast<float>(w), static_cast<float>(h)};
-  transition::frameInto(transition.what.kind, transition.progress(), canvas, meshes_);
+  transition::frameInto(frame.transition.kind, frame.progress, canvas, meshes_);
 
-  const Scene* scenes[2] = {transition.outgoing.get(), &incoming};
+  const Scene* scenes[2] = {frame.outgoing, &incoming};
   SDL_Texture* drawn[2] = {nullptr, nullptr};
   for (const transition::Mesh& mesh : meshes_) {
     const int index = mesh.picture == transition::Picture::Outgoing ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "app/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 
 #include "engine/core/Log.hpp"
 

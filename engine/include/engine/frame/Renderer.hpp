@@ -1,4 +1,4 @@
-// Draws what the director shows (the running scene, or the transition in progress) onto an SDL
+// Draws a frame (the running scene, or the transition in progress) onto an SDL
 // renderer: a window's renderer (accelerated where SDL offers one) or a software renderer over a
 // surface in memory (headless: no display, no GPU). The design canvas is stretched to the whole
 // output along each axis on its own (exact fit); the output size is read every frame, so a
@@ -9,16 +9,16 @@
 // drop them when the renderer goes away.
 //
 // Headless runs install no renderer and so pay nothing for pixels; a capture draws one frame on
-// demand: `auto r = Renderer::headless(768, 1024); r->draw(director); r->savePng(path);`
+// demand: `auto r = Renderer::headless(768, 1024); r->draw(director.frame()); r->savePng(path);`
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
-#include "engine/app/Director.hpp"
 #include "engine/core/Geometry.hpp"
+#include "engine/frame/Frame.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/render/TransitionGeometry.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,6 +28,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Node;
+class Scene;
 class Texture;
 class GeometryPainter;
 
@@ -45,12 +46,12 @@ class Renderer final : public FrameRenderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The director's frame hook: draw, then present.
-  void renderFrame(Director& director) override;
-  void render(Director& director) { renderFrame(director); }
-  // Draws the director's frame without presenting it; on a window, read pixels between draw()
-  // and present(), as the back buffer is undefined after presenting.
-  void draw(Director& director);
+  // The director's frame hook: draw, then present, then (no transition running) take a few
+  // decoded-ahead images up to the GPU.
+  void renderFrame(const Frame& frame) override;
+  // Draws the frame without presenting it; on a window, read pixels between draw() and
+  // present(), as the back buffer is undefined after presenting.
+  void draw(const Frame& frame);
   void present();
 
   // Draws one node with all its children over a cleared output, the design canvas `design`
@@ -76,7 +77,7 @@ class Renderer final : public FrameRenderer {
   Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
   void clearOutput();
   void paintTree(const Node& root, Size design, int w, int h);
-  void drawTransition(const Director::ActiveTransition& transition, Scene& incoming, Size design);
+  void drawTransition(const Frame& frame);
   // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
   SDL_Texture* picture(int index, int w, int h);
 

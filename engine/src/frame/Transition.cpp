@@ -1,4 +1,4 @@
-#include "engine/app/Transition.hpp"
+#include "engine/frame/Transition.hpp"
 
 namespace engine {
 

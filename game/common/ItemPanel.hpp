@@ -21,7 +21,7 @@
 #include <span>
 #include <vector>
 
-#include "app/NodeTable.hpp"
+#include "game/common/NodeTable.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace engine {

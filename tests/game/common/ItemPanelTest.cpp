@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/ItemPanel.hpp"
+#include "game/common/ItemPanel.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 #include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
 

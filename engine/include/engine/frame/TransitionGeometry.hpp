@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/app/Transition.hpp"
+#include "engine/frame/Transition.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace engine::transition {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Celebration.hpp"
+#include "game/common/Celebration.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AdPacing.hpp"
-#include "app/GlobalState.hpp"
+#include "game/common/AdPacing.hpp"
+#include "game/app/GlobalState.hpp"
 #include "support/EngineTest.hpp"
 
 using AdPacing = testsupport::EngineTest;

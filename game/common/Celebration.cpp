@@ -1,9 +1,9 @@
-#include "app/Celebration.hpp"
+#include "game/common/Celebration.hpp"
 
-#include "app/SoundEffects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace celebration {
 

@@ -1,10 +1,10 @@
-#include "app/ItemPanel.hpp"
+#include "game/common/ItemPanel.hpp"
 
 #include <algorithm>
 
-#include "app/SoundEffects.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/scene/Node.hpp"
+#include "game/app/SoundEffects.hpp"
 
 namespace item_panel {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TransitionGeometry.hpp"
+#include "engine/frame/TransitionGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/RenderTarget.hpp"
+#include "engine/frame/RenderTarget.hpp"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include "GeometryPainter.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/frame/Renderer.hpp"
 #include "engine/render/PngWriter.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ScreenLayer.hpp"
+#include "game/common/ScreenLayer.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace engine {
