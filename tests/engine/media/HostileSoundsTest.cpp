@@ -25,12 +25,22 @@ using namespace engine;
 
 namespace {
 
+// The address and thread sanitizers reserve far more address space than any cap on it would
+// leave, so under them the memory cap is the sanitizer's own, set through its options variable.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+constexpr const char* kSanitizerOptions = "ASAN_OPTIONS";
+#elif defined(__SANITIZE_THREAD__)
+constexpr const char* kSanitizerOptions = "TSAN_OPTIONS";
 #elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+constexpr const char* kSanitizerOptions = "ASAN_OPTIONS";
+#elif __has_feature(thread_sanitizer)
+constexpr const char* kSanitizerOptions = "TSAN_OPTIONS";
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr const char* kSanitizerOptions = nullptr;
+#endif
+#else
+constexpr const char* kSanitizerOptions = nullptr;
 #endif
 
 constexpr const char* kChildVariable = "QUILLABY_HOSTILE_SOUND_CHILD";
@@ -113,7 +123,7 @@ class HostileSounds : public testsupport::EngineTest, public ::testing::WithPara
   // The case itself, in the child.
   void play(const HostileSound& c) {
     ::alarm(10);
-    if (!kAddressSanitizer) {  // the sanitizer's own limit is set by the parent
+    if (kSanitizerOptions == nullptr) {  // a sanitizer's own limit is set by the parent
       const rlimit limit{std::size_t{2} << 30, std::size_t{2} << 30};
       ::setrlimit(RLIMIT_AS, &limit);
     }
@@ -144,9 +154,9 @@ TEST_P(HostileSounds, AreSkippedWithOneLogLineAndTheNextSoundPlays) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const auto output = assets.path() / "child-output.txt";
   std::vector<std::string> env = {std::string(kChildVariable) + "=1"};
-  if (kAddressSanitizer) {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (options != nullptr ? options : "") + ":hard_rss_limit_mb=2048");
+  if (kSanitizerOptions != nullptr) {
+    const char* options = std::getenv(kSanitizerOptions);
+    env.push_back(std::string(kSanitizerOptions) + "=" + (options != nullptr ? options : "") + ":hard_rss_limit_mb=2048");
   }
   const pid_t child = testsupport::spawn(
       {"/proc/self/exe", std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()}, env, output);
