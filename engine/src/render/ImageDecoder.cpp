@@ -74,11 +74,15 @@ void ImageDecoder::request(const std::string& file) {
     }
     entries_.emplace(file, Entry{});
     queue_.push_back(file);
+#ifndef __EMSCRIPTEN__
+    // In the browser there are no threads (they would need cross-origin isolation): what is
+    // queued waits for take(), which decodes it on the spot.
     if (workers_.empty()) {
       for (unsigned i = 0; i < workerCount_; ++i) {
         workers_.emplace_back([this] { work(); });
       }
     }
+#endif
   }
   wake_.notify_one();
 }
