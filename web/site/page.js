@@ -55,8 +55,13 @@
   function fit() {
     const width = Math.floor(Math.min(window.innerWidth, window.innerHeight * DESIGN_WIDTH / DESIGN_HEIGHT));
     const height = Math.floor(width * DESIGN_HEIGHT / DESIGN_WIDTH);
-    if (started && width > 0 && height > 0) Module._quillaby_fit(width, height);
+    if (width <= 0 || height <= 0) return;
+    // The box on the page; the game gives the canvas the device's pixels behind it.
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    if (started) Module._quillaby_fit(width, height);
   }
+  fit();
   window.addEventListener('resize', fit);
   window.addEventListener('orientationchange', fit);
 
