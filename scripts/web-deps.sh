@@ -93,7 +93,7 @@ quillaby_build_sdl2() {
   cmake --install "$1/sdl2-build"
 }
 
-# SDL2_image with its own PNG loader only.
+# SDL2_image with its own PNG loader and writer only (the photo is written through it).
 quillaby_build_sdl2_image() {
   local off=()
   for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do
@@ -103,7 +103,7 @@ quillaby_build_sdl2_image() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" -DCMAKE_PREFIX_PATH="$2" -DCMAKE_FIND_ROOT_PATH="$2" \
     -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
-    -DSDL2IMAGE_PNG_SAVE=OFF "${off[@]}"
+    -DSDL2IMAGE_PNG_SAVE=ON "${off[@]}"
   cmake --build "$1/image-build" -j "$3"
   cmake --install "$1/image-build"
   quillaby_write_pc "$2" SDL2_image "$(quillaby_upstream_version libsdl2-image-dev)" SDL2_image

@@ -18,7 +18,12 @@ quillaby_build_site() {
   export QUILLABY_WEB_DEPS
   # Emscripten's optimizer needs acorn: Debian's node-acorn, whichever Node runs it.
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  # A configure made against another build of the libraries (an older key) remembers their paths.
+  if [ "$(cat build/web/libraries 2>/dev/null)" != "$QUILLABY_WEB_DEPS" ]; then
+    rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
+  fi
   emcmake cmake --preset web >/dev/null
+  echo "$QUILLABY_WEB_DEPS" >build/web/libraries
   cmake --build --preset web -j "$jobs"
 }
 

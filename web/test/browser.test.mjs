@@ -85,7 +85,10 @@ describe('a finger on a phone', () => {
     const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= until - 0.5);
     const expected = eventLines(headless(join(repository, 'desktop/scripts', script), 1), kinds)
       .filter((e) => e.time <= until - 0.5);
-    return { seen: seen.map((e) => e.text), expected: expected.map((e) => e.text) };
+    // A cheer is drawn at random, and the random source also moves the particles every frame:
+    // a finger is a frame or two later than the script, so which cheer comes may differ.
+    const cheer = (e) => e.text.replace(/^audio: effect (pretty|ohwow|Perfect)\.mp3/, 'audio: effect (a cheer)');
+    return { seen: seen.map(cheer), expected: expected.map(cheer) };
   }
 
   test('the canvas fills the phone\'s width at 3:4 and at the device\'s pixels', async () => {

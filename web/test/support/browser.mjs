@@ -99,9 +99,16 @@ export function eventLines(lines, kinds = ['scene:', 'audio:', 'host:']) {
     .map((m) => ({ time: Number(m[1]), text: m[2] }));
 }
 
-// Waits until the game's clock (published by the page in trace mode) reaches `seconds`.
-export async function clockReaches(page, seconds) {
-  await page.waitForFunction((s) => (globalThis.quillabyPage?.clock ?? 0) >= s, { timeout: 120000, polling: 'raf' }, seconds);
+// Waits until the game's clock (published by the page in trace mode) reaches `seconds`. Asked
+// from here: a page busy drawing starves polling inside it.
+export async function clockReaches(page, seconds, ms = 120000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const clock = await page.evaluate(() => globalThis.quillabyPage?.clock ?? 0);
+    if (clock >= seconds) return clock;
+    if (Date.now() > end) throw new Error(`the game's clock stayed at ${clock} s, short of ${seconds} s`);
+    await new Promise((done) => setTimeout(done, 10));
+  }
 }
 
 // A real touch (the DevTools protocol's touch input) at a design point (origin bottom-left).
