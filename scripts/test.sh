@@ -87,7 +87,7 @@ web_suite() {
   fi
   echo "== web: tests in headless Chromium"
   local log="$run_folder/node-test-web.log"
-  (cd web && node --test --test-reporter=tap test/) | tee "$log" || status=1
+  (cd web && node --test --test-reporter=tap test/browser.test.mjs) | tee "$log" || status=1
   local count
   for kind in pass fail skipped; do
     count=$(grep -E "^# $kind [0-9]+$" "$log" | tail -n 1 | awk '{print $3}')

@@ -4,7 +4,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,8 +19,12 @@ namespace engine::web {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// The longest step the game is given after a stall: it loses that time instead of catching up.
-constexpr double kLongestStep = 4 * kFrameSeconds;
+// Frames up to this long are played as they came (a browser drawing at 30 or 20 frames per second
+// still plays in real time); a longer one is a stall, after which the game goes on by one frame
+// and loses the rest. Stalls are more common here than on the desktop: the browser has no decode
+// threads, so a screen's first frame decodes its images. Going on by one frame keeps the game's
+// clock with the frames the player saw (a transition starts where it stood, not four frames in).
+constexpr double kLongestFrame = 4 * kFrameSeconds;
 
 // The canvas as the game's view. Its size follows the page's fit (quillaby_fit), in CSS pixels;
 // SDL gives the canvas the device's pixels behind them.
@@ -73,7 +76,8 @@ class PageGame {
   void frame() {
     const double now = emscripten_get_now();
     if (!input_.pump()) return;
-    double dt = std::min((now - last_) / 1000.0, kLongestStep);
+    double dt = (now - last_) / 1000.0;
+    if (dt > kLongestFrame) dt = kFrameSeconds;
     // Back from the background the game goes on from where it stopped, not by the time away.
     if (std::exchange(returned_, false)) dt = kFrameSeconds;
     last_ = now;
