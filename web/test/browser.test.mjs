@@ -181,6 +181,24 @@ describe('the page hidden and shown', () => {
   });
 });
 
+describe('the back key', () => {
+  test('the browser\'s back button and Escape reach the game as its back key, and the page stays', async () => {
+    const { context, page, lines } = await openPage();
+    await page.goto(server.url + '?trace&seed=1');
+    // On the loading screen the back key asks the host for its exit dialog.
+    await clockReaches(page, 1);
+    await page.goBack();
+    await lines.waitFor(/host: extiDialog found/, 10000);
+    await page.keyboard.press('Escape');
+    await clockReaches(page, 3);
+    const asked = lines.lines.filter((l) => /host: extiDialog/.test(l)).length;
+    const url = page.url();
+    await context.close();
+    assert.equal(asked, 2);
+    assert.equal(url, server.url + '?trace&seed=1');
+  });
+});
+
 describe('drawing', () => {
   test('the spa\'s first frame matches the headless software shot of the same moment', async (t) => {
     // The spa is on screen and still from about 17.6 s; both shots at 18.
