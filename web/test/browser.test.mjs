@@ -123,8 +123,11 @@ describe('a finger on a phone', () => {
     test(`touches open the ${area} as the script does headless`, async () => {
       const { context, page, lines } = await openPage({ viewport: phone });
       const { seen, expected } = await playByTouch(page, lines, script, until);
+      // The browser holds sound back until a touch (--autoplay-policy=user-gesture-required).
+      const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
       await context.close();
       assert.deepEqual(seen, expected);
+      assert.equal(sound, 'running', 'the sound started with the first touch');
     });
   }
 
