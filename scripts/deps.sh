@@ -25,6 +25,18 @@ QUILLABY_TEST_PACKAGES=(
 # Remaking the README's pictures (scripts/demo-tour-picture.sh): ImageMagick lays the shots out.
 QUILLABY_DOCS_PACKAGES=(imagemagick)
 
+# The web build and its browser test: Debian's Emscripten (its optimizer needs acorn), the tools
+# that fetch and build the libraries from Debian's source packages, Chromium, and Node with npm
+# (the browser test's runner and its pinned packages).
+QUILLABY_WEB_PACKAGES=(
+  emscripten node-acorn dpkg-dev autoconf automake libtool
+  chromium
+)
+# A Node of another origin brings its own npm, which Debian's npm package would conflict with.
+if ! command -v npm >/dev/null; then
+  QUILLABY_WEB_PACKAGES+=(nodejs npm)
+fi
+
 # quillaby_missing_packages PACKAGE...: prints those of the packages that are not installed.
 quillaby_missing_packages() {
   local missing=()

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-quillaby_install_deps "${QUILLABY_GAME_PACKAGES[@]}" "${QUILLABY_TEST_PACKAGES[@]}"
+quillaby_install_deps "${QUILLABY_GAME_PACKAGES[@]}" "${QUILLABY_TEST_PACKAGES[@]}" "${QUILLABY_WEB_PACKAGES[@]}"
 jobs=$(quillaby_jobs)
 
 # This run's own temporary folder: whatever the tests and tools put under TMPDIR stays apart
@@ -68,6 +68,39 @@ suite tsan
 check "monkey: sanitize" scripts/monkey.sh build/sanitize/desktop/quillaby
 
 check "fuzz: bounded run" scripts/fuzz.sh
+
+# ---- web: the browser build, played in Debian's Chromium (headless) by Node's test runner ----
+# Needs the default build's runner and assets (built above). Node's TAP summary ("# pass N",
+# "# fail N", "# skipped N") joins the counts.
+web_suite() {
+  echo "== web: build"
+  # shellcheck source=scripts/web.sh
+  if ! (source scripts/web.sh && quillaby_build_site) ||
+     ! (cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error); then
+    echo "quillaby: the web build failed" >&2
+    status=1
+    return
+  fi
+  echo "== web: tests in headless Chromium"
+  local log="$run_folder/node-test-web.log"
+  (cd web && node --test --test-reporter=tap test/browser.test.mjs) | tee "$log" || status=1
+  local count
+  for kind in pass fail skipped; do
+    count=$(grep -E "^# $kind [0-9]+$" "$log" | tail -n 1 | awk '{print $3}')
+    if [ -z "$count" ]; then
+      echo "quillaby: the web tests gave no summary" >&2
+      status=1
+      return
+    fi
+    case $kind in
+      pass) passed=$((passed + count)) ;;
+      fail) failed=$((failed + count)) ;;
+      skipped) skipped=$((skipped + count)) ;;
+    esac
+  done
+  echo "web: $(grep -E '^# pass [0-9]+$' "$log" | awk '{print $3}') passed, $(grep -E '^# fail [0-9]+$' "$log" | awk '{print $3}') failed"
+}
+web_suite
 
 echo "tests: ${passed} passed, ${failed} failed, ${skipped} skipped"
 exit $status

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <variant>
 
 #include "engine/core/TerminalText.hpp"
@@ -33,11 +34,25 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 
 std::optional<double> parseNumber(std::string_view word) {
   double value = 0.0;
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library has no from_chars for doubles: strtod, held to from_chars's
+  // grammar (no '+', no hexadecimal, nothing around the number).
+  if (word.empty() || word.front() == '+' || word.find_first_of("xX") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string text(word);
+  char* stop = nullptr;
+  value = std::strtod(text.c_str(), &stop);
+  if (stop != text.c_str() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+#else
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
     return std::nullopt;
   }
+#endif
   return value;
 }
 

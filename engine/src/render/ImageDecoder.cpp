@@ -77,6 +77,9 @@ void ImageDecoder::request(const std::string& file, std::filesystem::path folder
     entry.folder = std::move(folder);
     entries_.emplace(file, std::move(entry));
     queue_.push_back(file);
+#ifndef __EMSCRIPTEN__
+    // In the browser there are no threads (they would need cross-origin isolation): what is
+    // queued waits for take(), which decodes it on the spot.
     if (workers_.empty()) {
       settleSdlBeforeWorkers();
       for (unsigned i = 0; i < workerCount_; ++i) {
@@ -86,6 +89,7 @@ void ImageDecoder::request(const std::string& file, std::filesystem::path folder
         });
       }
     }
+#endif
   }
   wake_.notify_one();
 }

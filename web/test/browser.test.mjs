@@ -1,0 +1,284 @@
+// The game in a real browser: Debian's Chromium, headless, with software WebGL, driven through
+// the DevTools protocol. Needs the built site (scripts/web.sh --build-only) and the desktop
+// build's `quillaby` (the headless runner the browser's trace is compared with).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  clockReaches, eventLines, launch, repository, scriptTaps, serve, site, touch, trace,
+} from './support/browser.mjs';
+
+const runner = process.env.QUILLABY_RUNNER ?? join(repository, 'build/default/desktop/quillaby');
+const shippedScript = (name) => readFileSync(join(repository, 'desktop/scripts', name), 'utf8');
+const FRAME = 1 / 60;
+
+// The headless runner's trace of a script file: every line it printed.
+function headless(scriptFile, seed, extra = []) {
+  const run = spawnSync(runner, ['--headless', '--script', scriptFile, '--seed', String(seed), ...extra], {
+    encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
+  });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout.split('\n');
+}
+
+// A copy of the site to change for one test; gone after.
+function siteCopy() {
+  const folder = mkdtempSync(join(tmpdir(), 'quillaby-site-'));
+  cpSync(site, folder, { recursive: true });
+  return folder;
+}
+
+let browser;
+let server;
+before(async () => {
+  browser = await launch();
+  server = await serve();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A page of its own (its own storage), optionally with the page's host replaced before it loads.
+async function openPage({ host, viewport } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (viewport) await page.setViewport(viewport);
+  if (host !== undefined) await page.evaluateOnNewDocument((h) => { globalThis.quillabyHost = h; }, host);
+  const lines = trace(page);
+  return { context, page, lines };
+}
+
+describe('scripts in the browser', () => {
+  test('the first minute gives the headless runner\'s scene, audio and host lines at its times', async (t) => {
+    const expected = eventLines(headless(join(repository, 'desktop/scripts/first-minute.txt'), 7));
+    // No host methods, as headless has no Java VM: every call is missing in both.
+    const { context, page, lines } = await openPage({ host: {} });
+    await page.goto(server.url + '?script=first-minute.txt&seed=7');
+    await lines.waitFor(/runner: the script has ended/, 150000);
+    const seen = eventLines(lines.lines);
+    await context.close();
+    assert.deepEqual(seen.map((e) => e.text), expected.map((e) => e.text));
+    // Within two frames, but for the first frame after a play area is built: the browser decodes
+    // its images in the frame that builds it (no decode threads), a frame of about 40 ms here,
+    // which the game's clock keeps, as a stall of up to four frames is kept on the desktop.
+    const off = (e, i) => Math.abs(e.time - expected[i].time);
+    const late = seen.filter((e, i) => off(e, i) > 2 * FRAME + 1e-6);
+    t.diagnostic(`${seen.length - late.length} of ${seen.length} lines within two frames; ` +
+      `the others: ${late.map((e) => `${e.text} +${(e.time - expected[seen.indexOf(e)].time).toFixed(3)} s`).join('; ')}`);
+    assert.ok(late.every((e) => e.text.startsWith('scene: ')), late.map((e) => e.text).join('\n'));
+    assert.deepEqual(seen.filter((e, i) => off(e, i) > 4 * FRAME + 1e-6).map((e) => `${e.time} ${e.text}`), []);
+  });
+});
+
+describe('a finger on a phone', () => {
+  const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+  // Plays the taps of a shipped script before `until` as real touches, each when the game's clock
+  // reaches its time, and returns the scene and sound lines up to then, with the headless
+  // runner's for the same taps.
+  async function playByTouch(page, lines, script, until) {
+    const taps = scriptTaps(shippedScript(script)).filter((t) => t.time < until);
+    const session = await page.createCDPSession();
+    await page.goto(server.url + '?trace&seed=1');
+    for (const tap of taps) {
+      await clockReaches(page, tap.time);
+      await touch(page, session, tap.x, tap.y);
+    }
+    await clockReaches(page, until);
+    const folder = mkdtempSync(join(tmpdir(), 'quillaby-taps-'));
+    const tapsOnly = join(folder, 'taps.txt');
+    writeFileSync(tapsOnly, taps.map((t) => `at ${t.time} tap ${t.x} ${t.y}\n`).join('') + `at ${until} quit\n`);
+    const kinds = ['scene:', 'audio: effect'];
+    const expected = eventLines(headless(tapsOnly, 1), kinds);
+    rmSync(folder, { recursive: true, force: true });
+    // A cheer is drawn at random, and the random source also moves the particles every frame:
+    // a finger is a frame or two later than the script, so which cheer comes may differ.
+    const cheer = (e) => e.text.replace(/^audio: effect (pretty|ohwow|Perfect)\.mp3/, 'audio: effect (a cheer)');
+    const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= until);
+    return { seen: seen.map(cheer), expected: expected.map(cheer) };
+  }
+
+  test('the canvas fills the phone\'s width at 3:4 and at the device\'s pixels', async () => {
+    const { context, page, lines } = await openPage({ viewport: phone });
+    await page.goto(server.url);
+    await page.waitForFunction(() => globalThis.quillabyPage?.firstFrameAt !== undefined, { timeout: 60000 });
+    const box = await page.$eval('#canvas', (c) => ({ css: c.getBoundingClientRect().toJSON(), width: c.width, height: c.height }));
+    await context.close();
+    assert.equal(Math.round(box.css.width), 390);
+    assert.equal(Math.round(box.css.height), 520);
+    assert.equal(Math.round(box.css.top), (844 - 520) / 2);
+    assert.deepEqual([box.width, box.height], [390 * 3, 520 * 3]);
+    assert.ok(!lines.lines.some((l) => /could not|cannot/.test(l)), lines.lines.join('\n'));
+  });
+
+  for (const [script, until, area] of [
+    ['spa-treatment.txt', 18, 'spa'],
+    ['makeup.txt', 33, 'makeup, and its looks applied,'],
+  ]) {
+    test(`touches open the ${area} as the script does headless`, async () => {
+      const { context, page, lines } = await openPage({ viewport: phone });
+      const { seen, expected } = await playByTouch(page, lines, script, until);
+      // The browser holds sound back until a touch (--autoplay-policy=user-gesture-required).
+      const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+      await context.close();
+      assert.deepEqual(seen, expected);
+      assert.equal(sound, 'running', 'the sound started with the first touch');
+    });
+  }
+
+  test('touches dress up and take the photo; it is in IndexedDB and still there after a reload', async () => {
+    const { context, page, lines } = await openPage({ viewport: phone });
+    const { seen, expected } = await playByTouch(page, lines, 'dress-up.txt', 45.5);
+    assert.deepEqual(seen, expected);
+    await page.waitForSelector('#photo:not([hidden])', { timeout: 10000 });
+    const stored = () => page.evaluate(() => new Promise((done, fail) => {
+      const open = indexedDB.open('/data');
+      open.onerror = () => fail(open.error);
+      open.onsuccess = () => {
+        const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/Image_Save.png');
+        get.onsuccess = () => done(get.result ? Array.from(get.result.contents.slice(0, 8), (b) => b & 255) : null);
+        get.onerror = () => fail(get.error);
+      };
+    }));
+    await page.waitForFunction(() => (globalThis.quillabyPage?.stored ?? 0) > 0, { timeout: 10000 });
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+    assert.deepEqual(await stored(), png);
+    await page.reload();
+    await page.waitForFunction(() => globalThis.quillabyPage?.firstFrameAt !== undefined, { timeout: 60000 });
+    const kept = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/Image_Save.png')?.slice(0, 8) ?? []));
+    const offered = await page.$eval('#photo', (a) => !a.hidden && a.href.startsWith('blob:'));
+    await context.close();
+    assert.deepEqual(kept, png);
+    assert.ok(offered, 'the photo is offered for download after the reload');
+  });
+});
+
+describe('the page hidden and shown', () => {
+  test('sends the game to the background, nothing moves while hidden, and brings it back', async () => {
+    const { context, page, lines } = await openPage();
+    await page.goto(server.url + '?trace&seed=1');
+    await clockReaches(page, 11);
+    // Another tab in front hides this one, as switching apps does on a phone.
+    const other = await context.newPage();
+    await other.bringToFront();
+    await lines.waitFor(/log: the page is hidden: the game goes to the background/, 10000);
+    const hiddenAt = await page.evaluate(() => globalThis.quillabyPage.clock);
+    await other.evaluate(() => new Promise((done) => {
+      let frames = 0;
+      const next = () => (++frames === 60 ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }));
+    const stillAt = await page.evaluate(() => globalThis.quillabyPage.clock);
+    await page.bringToFront();
+    await lines.waitFor(/log: the page is shown: the game comes back to the foreground/, 10000);
+    await page.waitForFunction((t) => globalThis.quillabyPage.clock > t, { timeout: 10000 }, stillAt);
+    const backAt = await page.evaluate(() => globalThis.quillabyPage.clock);
+    await context.close();
+    assert.equal(stillAt, hiddenAt, 'the clock stood still while the page was hidden');
+    assert.ok(backAt - stillAt < 6 * FRAME, `back from the background the game goes on from where it stopped (${backAt - stillAt} s)`);
+  });
+});
+
+describe('the back key', () => {
+  test('the browser\'s back button and Escape reach the game as its back key, and the page stays', async () => {
+    const { context, page, lines } = await openPage();
+    await page.goto(server.url + '?trace&seed=1');
+    // On the loading screen the back key asks the host for its exit dialog.
+    await clockReaches(page, 1);
+    await page.goBack();
+    await lines.waitFor(/host: extiDialog found/, 10000);
+    await page.keyboard.press('Escape');
+    await clockReaches(page, 3);
+    const asked = lines.lines.filter((l) => /host: extiDialog/.test(l)).length;
+    const url = page.url();
+    await context.close();
+    assert.equal(asked, 2);
+    assert.equal(url, server.url + '?trace&seed=1');
+  });
+});
+
+describe('drawing', () => {
+  test('the spa\'s first frame matches the headless software shot of the same moment', async (t) => {
+    // The spa is on screen and still from about 17.6 s; both shots at 18.
+    const script = 'at 11.0 tap 448 587\nat 14.0 tap 170 692\nat 18.0 shot spa-first.png\nat 18.1 quit\n';
+    const folder = siteCopy();
+    const shots = mkdtempSync(join(tmpdir(), 'quillaby-shots-'));
+    try {
+      writeFileSync(join(folder, 'scripts/spa-first.txt'), script);
+      writeFileSync(join(shots, 'spa-first.txt'), script);
+      headless(join(shots, 'spa-first.txt'), 1, ['--shots', shots]);
+      const headlessPng = readFileSync(join(shots, 'spa-first.png')).toString('base64');
+      const copy = await serve(folder);
+      // A window the canvas fills at the design size: the two shots compare pixel for pixel.
+      const { context, page, lines } = await openPage({ viewport: { width: 768, height: 1024 } });
+      await page.goto(copy.url + '?script=spa-first.txt&seed=1');
+      await lines.waitFor(/shot: \/data\/spa-first.png$/, 60000);
+      const own = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/spa-first.png')));
+      if (process.env.QUILLABY_KEEP_SHOTS) writeFileSync(join(process.env.QUILLABY_KEEP_SHOTS, 'browser-spa.png'), Buffer.from(own));
+      if (process.env.QUILLABY_KEEP_SHOTS) cpSync(join(shots, 'spa-first.png'), join(process.env.QUILLABY_KEEP_SHOTS, 'headless-spa.png'));
+      const difference = await page.evaluate(async (other) => {
+        const own = Module.quillabyReadFile('/data/spa-first.png');
+        const pixels = async (blob) => {
+          const image = await createImageBitmap(blob);
+          const c = new OffscreenCanvas(768, 1024);
+          const g = c.getContext('2d');
+          g.drawImage(image, 0, 0, 768, 1024);
+          return g.getImageData(0, 0, 768, 1024).data;
+        };
+        const a = await pixels(new Blob([own], { type: 'image/png' }));
+        const b = await pixels(await (await fetch('data:image/png;base64,' + other)).blob());
+        let sum = 0;
+        for (let i = 0; i < a.length; i += 4) {
+          for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
+        }
+        return sum / (768 * 1024 * 3 * 255);
+      }, headlessPng);
+      await context.close();
+      await copy.close();
+      t.diagnostic(`mean absolute difference ${(difference * 100).toFixed(2)} %`);
+      assert.ok(difference < 0.02, `mean absolute difference ${(difference * 100).toFixed(2)} %`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+      rmSync(shots, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('bad input', () => {
+  test('an asset package without one image: one log line, and the game goes on', async () => {
+    const missing = 'title.png';
+    const folder = siteCopy();
+    try {
+      const assets = join(repository, process.env.QUILLABY_ASSETS ?? 'build/default/assets');
+      const packed = spawnSync(join(emscriptenRoot(), 'tools/file_packager'), [
+        join(folder, 'quillaby-assets.data'), `--js-output=${join(folder, 'quillaby-assets.js')}`,
+        '--preload', `${assets}@/assets`, '--exclude', `*/${missing}`,
+      ], { encoding: 'utf8' });
+      assert.equal(packed.status, 0, packed.stderr);
+      const copy = await serve(folder);
+      const { context, page, lines } = await openPage();
+      await page.goto(copy.url + '?trace&seed=1');
+      await lines.waitFor(/scene: level_screen/, 60000).catch(() => {});
+      await clockReaches(page, 12);
+      const named = lines.lines.filter((l) => l.includes(missing));
+      const scenes = eventLines(lines.lines, ['scene:']).map((e) => e.text);
+      await context.close();
+      await copy.close();
+      assert.equal(named.length, 1, named.join('\n'));
+      assert.match(named[0], /log: /);
+      assert.ok(scenes.includes('scene: HelloWorld immediate'), scenes.join('\n'));
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+function emscriptenRoot() {
+  const found = spawnSync('em-config', ['EMSCRIPTEN_ROOT'], { encoding: 'utf8' });
+  return found.status === 0 ? found.stdout.trim() : '/usr/share/emscripten';
+}
