@@ -65,7 +65,11 @@ set(open_debts "${debts}")
 # The module a tree file belongs to, and the key of its own level (a listed file, else its module).
 function(module_of path out_module out_key)
   if(TREE STREQUAL "engine")
-    string(REGEX REPLACE "^(include/engine|src)/([^/]+)/.*" "\\2" module "${path}")
+    # The platform's folders (platform/web, ...) are one module, the topmost.
+    string(REGEX REPLACE "^(include/engine/|src/)?(platform)/.*" "\\2" module "${path}")
+    if(NOT module STREQUAL "platform")
+      string(REGEX REPLACE "^(include/engine|src)/([^/]+)/.*" "\\2" module "${path}")
+    endif()
   else()
     string(REGEX REPLACE "^([^/]+)/.*" "\\1" module "${path}")
   endif()

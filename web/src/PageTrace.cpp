@@ -9,7 +9,7 @@
 #include "desktop/RunnerOutput.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace web {
 namespace {
@@ -101,7 +101,7 @@ void PageTrace::shot(const std::string& name) {
   }
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  renderer->draw(engine::Director::instance());
+  renderer->draw(engine::Director::instance().frame());
   const bool written = renderer->savePng(path);
   renderer->present();
   print(desktop::shotReport(path, written, "the file could not be saved, see the log"));

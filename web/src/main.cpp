@@ -10,7 +10,7 @@
 
 #include "PageTrace.hpp"
 #include "WebGame.hpp"
-#include "app/GameApplication.hpp"
+#include "game/app/GameApplication.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"

@@ -13,7 +13,7 @@
 #include "engine/app/Director.hpp"
 #include "engine/app/GLView.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/frame/Renderer.hpp"
 
 namespace engine::web {
 namespace {

@@ -1,7 +1,7 @@
 #include "WebInput.hpp"
 
 #include "engine/app/Director.hpp"
-#include "engine/input/Listeners.hpp"
+#include "engine/scene/Listeners.hpp"
 
 namespace engine::web {
 namespace {

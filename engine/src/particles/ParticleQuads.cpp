@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -94,7 +95,9 @@ void drawQuads(const ParticlePool& pool, std::size_t live, const QuadLook& look,
   float highX = -lowX, highY = -lowX;
   constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f}, kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
   for (std::size_t i = 0; i < live; ++i) {
-    const auto c = std::bit_cast<Color4B>(w.color[i]);
+    Color4B c;  // the four channels packed in one word; memcpy, as the browser's library lacks bit_cast
+    static_assert(sizeof c == sizeof w.color[i]);
+    std::memcpy(&c, &w.color[i], sizeof c);
     for (int k = 0; k < 4; ++k) out[k] = {{w.x[k][i], w.y[k][i]}, kU[k], kV[k], c};
     // Particles of no size or alpha draw nothing: the next quad takes the place.
     if (pool.size[i] * 0.5f > 0.0f && c.a != 0) {
