@@ -15,14 +15,14 @@ namespace {
 
 // Right half of the torso, from the neck down to the crotch (the arms cover the armpits).
 const std::vector<Pt> kTorsoHalf = {
-    {355, 194}, {368, 196}, {380, 204}, {398, 209}, {411, 217}, {413, 232}, {403, 252},
+    {355, 194}, {368, 196}, {380, 205}, {396, 211}, {408, 219}, {411, 234}, {403, 252},
     {399, 272}, {392, 305}, {388, 332}, {395, 360}, {404, 390}, {407, 415}, {400, 440},
     {378, 447}, {355, 450}};
 
 // The arm on the picture's right, around from the shoulder top; the other arm is its mirror. Shoulder, a soft elbow, a slim wrist and a hand whose fingertips
 // scallop its lower edge, with the thumb towards the body.
 const std::vector<Pt> kRightArm = {
-    {398, 208}, {416, 215}, {423, 240}, {424, 290}, {427, 334}, {430, 390}, {432, 428},
+    {398, 210}, {414, 218}, {422, 241}, {424, 290}, {427, 334}, {430, 390}, {432, 428},
     {438, 444}, {442, 462}, {441, 480}, {438, 491}, {433, 497}, {428, 498}, {423, 494},
     {420, 484}, {416, 470}, {418, 452}, {419, 430}, {413, 390}, {408, 338}, {403, 285},
     {398, 245}};
