@@ -108,6 +108,9 @@ void hand(cairo_t* cr, int side) {
   cairo_move_to(cr, 414, 336);
   cairo_curve_to(cr, 417, 340, 421, 340, 424, 337);
   shadeLine(cr, 1.2);
+  cairo_restore(cr);
+  cairo_save(cr);
+  useForearmFrame(cr, side);
   for (const double x : {426.5, 431.5, 436.5}) {
     cairo_move_to(cr, x, 478);
     cairo_curve_to(cr, x + 0.5, 485, x, 490, x - 0.5, 494 - (x - 426) * 0.4);
@@ -155,12 +158,15 @@ void drawBody(cairo_t* cr) {
   // Knees: a soft cap with a shadow under it.
   for (int side : {-1, 1}) {
     const double o = side;
+    cairo_save(cr);
+    cairo_translate(cr, -o * kneeIn(side, kKneeY), 0);
     cairo_move_to(cr, kAxis + o * 12, 628);
     cairo_curve_to(cr, kAxis + o * 16, 648, kAxis + o * 30, 650, kAxis + o * 35, 632);
     shadeLine(cr, 1.3);
     cairo_move_to(cr, kAxis + o * 15, 662);
     cairo_curve_to(cr, kAxis + o * 20, 668, kAxis + o * 28, 668, kAxis + o * 33, 662);
     shadeLine(cr, 1.1);
+    cairo_restore(cr);
   }
   for (int side : {-1, 1}) {
     cairo_save(cr);

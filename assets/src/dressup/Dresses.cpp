@@ -367,7 +367,8 @@ void dressVelvet(cairo_t* cr, const Pen& pen) {
     cairo_save(cr);
     armPath(cr, side, 3.5);
     cairo_clip(cr);
-    cairo_rectangle(cr, kAxis + side * 30 - 40, 422, 80, 16);
+    useForearmFrame(cr, side);
+    cairo_rectangle(cr, kAxis + 20, 422, 100, 16);
     shape(cr, style::kCream, pen.line * 0.8);
     cairo_restore(cr);
   }

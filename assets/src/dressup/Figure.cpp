@@ -15,14 +15,14 @@ namespace {
 
 // Right half of the torso, from the neck down to the crotch (the arms cover the armpits).
 const std::vector<Pt> kTorsoHalf = {
-    {355, 194}, {368, 196}, {380, 204}, {398, 209}, {411, 217}, {413, 232}, {403, 252},
+    {355, 194}, {368, 196}, {380, 205}, {396, 211}, {408, 219}, {411, 234}, {403, 252},
     {399, 272}, {392, 305}, {388, 332}, {395, 360}, {404, 390}, {407, 415}, {400, 440},
     {378, 447}, {355, 450}};
 
 // The arm on the picture's right, around from the shoulder top; the other arm is its mirror. Shoulder, a soft elbow, a slim wrist and a hand whose fingertips
 // scallop its lower edge, with the thumb towards the body.
 const std::vector<Pt> kRightArm = {
-    {398, 208}, {416, 215}, {423, 240}, {424, 290}, {427, 334}, {430, 390}, {432, 428},
+    {398, 210}, {414, 218}, {422, 241}, {424, 290}, {427, 334}, {430, 390}, {432, 428},
     {438, 444}, {442, 462}, {441, 480}, {438, 491}, {433, 497}, {428, 498}, {423, 494},
     {420, 484}, {416, 470}, {418, 452}, {419, 430}, {413, 390}, {408, 338}, {403, 285},
     {398, 245}};
@@ -56,6 +56,56 @@ std::vector<Pt> grown(const std::vector<Pt>& pts, double grow) {
 
 std::vector<Pt> sided(const std::vector<Pt>& right, int side) {
   return side > 0 ? right : paint::mirrorX(right, kAxis);
+}
+
+// The relaxed pose, in the right arm's frame: the arm hangs from the shoulder turned a little in,
+// so that the elbow stays by the waist, and the forearm turns out from the elbow, so that the hand
+// comes away from the hip. The right arm, on the side her weight rests, turns out further; the
+// left hand goes only as far as the body's 240-wide picture leaves it room.
+constexpr Pt kShoulder{408, 214};
+constexpr Pt kElbow{417, kElbowY};
+struct ArmTurn {
+  double in, out;  // radians: the whole arm about the shoulder, the forearm about the elbow
+};
+constexpr ArmTurn armTurn(int side) { return side < 0 ? ArmTurn{0.05, 0.09} : ArmTurn{0.02, 0.18}; }
+
+cairo_matrix_t turnedAbout(Pt pivot, double angle, const cairo_matrix_t& before) {
+  // Screen y points down: a positive angle swings what hangs below the pivot outwards (+x).
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, pivot.x, pivot.y);
+  cairo_matrix_rotate(&m, -angle);
+  cairo_matrix_translate(&m, -pivot.x, -pivot.y);
+  cairo_matrix_t out;
+  cairo_matrix_multiply(&out, &before, &m);
+  return out;
+}
+
+cairo_matrix_t upperArmPose(int side) {
+  cairo_matrix_t id;
+  cairo_matrix_init_identity(&id);
+  return turnedAbout(kShoulder, -armTurn(side).in, id);
+}
+
+cairo_matrix_t forearmPose(int side) {
+  const cairo_matrix_t upper = upperArmPose(side);
+  double ex = kElbow.x, ey = kElbow.y;
+  cairo_matrix_transform_point(&upper, &ex, &ey);
+  return turnedAbout({ex, ey}, armTurn(side).out, upper);
+}
+
+// The arm's outline posed: points blend from the upper arm's turn to the forearm's around the
+// elbow, so that it bends softly.
+std::vector<Pt> posedArm(int side) {
+  const cairo_matrix_t upper = upperArmPose(side), fore = forearmPose(side);
+  std::vector<Pt> out;
+  for (const Pt& p : kRightArm) {
+    const double t = std::clamp((p.y - (kElbow.y - 16)) / 40, 0.0, 1.0), w = t * t * (3 - 2 * t);
+    double ux = p.x, uy = p.y, fx = p.x, fy = p.y;
+    cairo_matrix_transform_point(&upper, &ux, &uy);
+    cairo_matrix_transform_point(&fore, &fx, &fy);
+    out.push_back({ux + (fx - ux) * w, uy + (fy - uy) * w});
+  }
+  return out;
 }
 
 }  // namespace
@@ -95,17 +145,33 @@ double torsoHalfWidth(double y) {
 }
 
 void armPath(cairo_t* cr, int side, double grow) {
-  smooth(cr, grown(sided(kRightArm, side), grow), true);
+  smooth(cr, grown(sided(posedArm(side), side), grow), true);
 }
 
-void useArmFrame(cairo_t* cr, int side) {
+// The right arm's frame, mirrored onto the left for side -1, then the part's pose.
+static void usePosedFrame(cairo_t* cr, int side, const cairo_matrix_t& pose) {
   if (side < 0) {
     cairo_translate(cr, 2 * kAxis, 0);
     cairo_scale(cr, -1, 1);
   }
+  cairo_transform(cr, &pose);
 }
 
-void legPath(cairo_t* cr, int side, double grow) { smooth(cr, grown(sided(kRightLeg, side), grow), true); }
+void useArmFrame(cairo_t* cr, int side) { usePosedFrame(cr, side, upperArmPose(side)); }
+
+void useForearmFrame(cairo_t* cr, int side) { usePosedFrame(cr, side, forearmPose(side)); }
+
+double kneeIn(int side, double y) {
+  if (side > 0) return 0;
+  const double t = std::clamp((y - 450) / (kAnkleY - 450), 0.0, 1.0);
+  return 6 * std::sin(paint::kPi * t);
+}
+
+void legPath(cairo_t* cr, int side, double grow) {
+  std::vector<Pt> leg = kRightLeg;
+  for (Pt& p : leg) p.x -= kneeIn(side, p.y);
+  smooth(cr, grown(sided(leg, side), grow), true);
+}
 
 void footPath(cairo_t* cr, int side, double grow) {
   smooth(cr, grown(sided(kRightFootPts, side), grow), true, 0.8);

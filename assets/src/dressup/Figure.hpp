@@ -78,6 +78,7 @@ inline constexpr double kNeckBaseY = 200;
 inline constexpr double kChinY = 167;
 inline constexpr double kBustY = 268;
 inline constexpr double kWaistY = 332;
+inline constexpr double kElbowY = 336;
 inline constexpr double kHipY = 392;
 inline constexpr double kCrotchY = 446;
 inline constexpr double kKneeY = 640;
@@ -94,9 +95,13 @@ void headPath(cairo_t* cr);
 void torsoPath(cairo_t* cr, double grow = 0);
 // side: -1 is the arm on the picture's left, +1 the one on the right.
 void armPath(cairo_t* cr, int side, double grow = 0);
-// Makes cairo draw in the right arm's coordinates onto the arm of that side, for details that
-// follow the arm (creases, fingers).
+// Makes cairo draw in the right arm's coordinates onto the arm of that side as she holds it, for
+// details that follow the upper arm (the elbow's crease) or the forearm (fingers, cuffs).
 void useArmFrame(cairo_t* cr, int side);
+void useForearmFrame(cairo_t* cr, int side);
+// She stands with her weight on the right leg; the left knee, relaxed, comes in towards the other
+// by this much at height y (0 at the hip and at the ankle, so the feet stand where the shoes are).
+double kneeIn(int side, double y);
 void legPath(cairo_t* cr, int side, double grow = 0);
 // The right foot's outline mirrored for the left, at the mid line: draw it after moving out by
 // side * kFootSpread, as the shoes' FootSpace does.

@@ -54,8 +54,16 @@ std::function<double(double)> flare(double waistY, double hemY, double hemW, dou
 }
 
 void sleeve(cairo_t* cr, int side, double fromY, double toY, Rgb color, double line) {
+  // The cuff runs square across the forearm as she holds it (across the upper arm for a short
+  // sleeve), so it is cut in that part's frame.
+  auto useCuffFrame = [&] { toY > kElbowY ? useForearmFrame(cr, side) : useArmFrame(cr, side); };
   cairo_save(cr);
-  cairo_rectangle(cr, kAxis + side * 20 - 60, fromY, 120, toY - fromY);
+  cairo_rectangle(cr, kAxis - 200, fromY, 400, 1000);
+  cairo_clip(cr);
+  cairo_save(cr);
+  useCuffFrame();
+  cairo_rectangle(cr, kAxis - 200, toY - 1000, 400, 1000);
+  cairo_restore(cr);
   cairo_clip(cr);
   armPath(cr, side, 3);
   shape(cr, color, line);
@@ -64,8 +72,9 @@ void sleeve(cairo_t* cr, int side, double fromY, double toY, Rgb color, double l
   cairo_save(cr);
   armPath(cr, side, 3);
   cairo_clip(cr);
-  cairo_move_to(cr, kAxis + side * 40, toY - 2);
-  cairo_line_to(cr, kAxis + side * 100, toY + 4);
+  useCuffFrame();
+  cairo_move_to(cr, kAxis + 40, toY - 2);
+  cairo_line_to(cr, kAxis + 100, toY + 4);
   ink(cr, line);
   cairo_restore(cr);
 }

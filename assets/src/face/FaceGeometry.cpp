@@ -78,17 +78,18 @@ void closedLidPath(cairo_t* cr, const Eye& eye) {
 }
 
 // The girl's head, the one outline both scenes draw her with: a round skull (hidden under the
-// towel in the spa), full cheeks just below the eyes and a soft, round chin.
+// towel in the spa), full cheeks just below the eyes that round
+// softly into a broad chin.
 void faceSkinPath(cairo_t* cr, const FaceLayout& face) {
   auto p = [&face](double x, double y) { return face.head(x, y); };
   cairo_new_sub_path(cr);
   moveTo(cr, p(371, 352));
-  curveTo(cr, p(436, 352), p(512, 398), p(545, 466));
-  curveTo(cr, p(566, 516), p(572, 590), p(571, 680));
+  curveTo(cr, p(452, 352), p(524, 402), p(549, 470));
+  curveTo(cr, p(568, 522), p(572, 590), p(571, 680));
   curveTo(cr, p(571, 850), p(482, 918), p(371, 918));
   curveTo(cr, p(260, 918), p(171, 850), p(171, 680));
-  curveTo(cr, p(170, 590), p(176, 516), p(197, 466));
-  curveTo(cr, p(230, 398), p(306, 352), p(371, 352));
+  curveTo(cr, p(170, 590), p(174, 522), p(193, 470));
+  curveTo(cr, p(218, 402), p(290, 352), p(371, 352));
   cairo_close_path(cr);
 }
 

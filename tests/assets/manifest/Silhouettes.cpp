@@ -94,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Girl, GirlPicture, ::testing::ValuesIn(kGirlPictures), 
 
 // Sprites that stand free in their scene, so their whole drawing lies inside the picture: the
 // loading sign with its ribbon tails, the birds and walkers, the title and the front screens'
-// buttons. (Backdrops, trees standing on their bottom row and the item tiles are left out.)
+// buttons, and the dress-up girl, whose hands the narrow picture leaves little room to either side.
+// (Backdrops, trees standing on their bottom row and the item tiles are left out.)
 std::vector<std::string> freeStandingPictures() {
   std::vector<std::string> names{"title.png", "play-button.png", "video_ads.png", "home_button.png",
-                                 "setting.png", "level_screen_button.png"};
+                                 "setting.png", "level_screen_button.png", "full_body.png"};
   for (const char* pattern : {"Loading-%d.png", "Bird-%d.png"}) {
     for (auto& frame : assetgen::numbered(pattern, 1, 4)) names.push_back(std::move(frame));
   }
