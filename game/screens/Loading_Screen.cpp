@@ -6,6 +6,7 @@
 #include "game/app/SceneFlow.hpp"
 #include "game/bridge/AdmobHelper.hpp"
 #include "engine/actions/Actions.hpp"
+#include "engine/app/Director.hpp"
 #include "game/screens/LoadingLayout.hpp"
 
 using namespace engine::actions;
@@ -18,7 +19,8 @@ std::unique_ptr<engine::Action> frameLoop(const lay::FrameLoop& loop) {
   for (int i = 1; i <= loop.frames; ++i) {
     files.push_back(layout::numbered(loop.pattern, i));
   }
-  return repeatForever(animate(engine::Animation::fromFiles(files, loop.delay)));
+  auto& textures = engine::Director::instance().textureCache();
+  return repeatForever(animate(engine::Animation::fromFiles(textures, files, loop.delay)));
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ bool spa_screen_playarea::init() {
   read_window_size();
   build_nodes();
   TOOL_PANEL(1.0f);
-  plucking_frames_ = engine::Animation::fromFiles({"plucker_1_use.png", "plucker_2_use.png"}, 0.3);
+  plucking_frames_ = engine::Animation::fromFiles(engine::Director::instance().textureCache(),
+                                                 {"plucker_1_use.png", "plucker_2_use.png"}, 0.3);
   register_touch_listener();
   return true;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/actions/Easing.hpp"
-#include "engine/app/Director.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -135,11 +134,11 @@ std::optional<double> RepeatForever::step(double dt) {
   return std::nullopt;
 }
 
-Animation Animation::fromFiles(const std::vector<std::string>& files, double delayPerFrame) {
+Animation Animation::fromFiles(TextureCache& textures, const std::vector<std::string>& files, double delayPerFrame) {
   Animation animation;
   animation.delayPerFrame = delayPerFrame;
   for (const std::string& file : files) {
-    if (auto texture = Director::instance().textureCache().get(file)) {
+    if (auto texture = textures.get(file)) {
       animation.frames.push_back(std::move(texture));
     }
   }

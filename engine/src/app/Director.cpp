@@ -23,12 +23,18 @@ Size Director::winSize() const {
   return view_->hasDesignResolution() ? view_->designResolutionSize() : view_->frameSize();
 }
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) { startScene(std::move(scene), std::nullopt); }
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+  if (scene) {
+    scene->setContext(*this);
+  }
+  startScene(std::move(scene), std::nullopt);
+}
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition) {
   if (!scene) {
     return;
   }
+  scene->setContext(*this);
   pending_ = std::move(scene);
   pendingTransition_ = transition;
 }

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/app/Director.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneContext.hpp"
+#include "engine/scheduler/Scheduler.hpp"
 
 namespace engine {
 namespace {
 std::uint64_t nextArrival = 0;
+// Stamps what nodes without a context ask for, so their context gets it in the order asked.
+std::uint64_t nextDeferral = 0;
 }  // namespace
 
 Node::Node() = default;
@@ -17,7 +20,10 @@ Node::Node() = default;
 Node::~Node() {
   // Children go first, each dropping its own timers and touches.
   owned_.clear();
-  Director::instance().forgetNode(this);
+  releasedWithoutContext_.clear();
+  if (context_ != nullptr) {
+    context_->forgetNode(this);
+  }
 }
 
 void Node::adopt(std::unique_ptr<Node> child, int localZ) {
@@ -30,6 +36,66 @@ void Node::adopt(std::unique_ptr<Node> child, int localZ) {
   child->setSceneOfSubtree(scene_);
   insertInDrawingOrder(child.get());
   owned_.push_back(std::move(child));
+  if (context_ != nullptr) {
+    owned_.back()->joinContext(*context_);
+  }
+}
+
+void Node::joinContext(SceneContext& context) {
+  std::vector<Node*> nodes;
+  collectDeferred(context, nodes);
+  if (nodes.empty()) {
+    return;
+  }
+  std::vector<std::pair<std::uint64_t, std::pair<Node*, DeferredTimer*>>> timers;
+  std::vector<std::pair<std::uint64_t, Node*>> tracking;
+  for (Node* node : nodes) {
+    for (DeferredTimer& timer : node->deferredTimers_) {
+      timers.push_back({timer.order, {node, &timer}});
+    }
+    if (node->deferredTracking_ != 0) {
+      tracking.push_back({node->deferredTracking_, node});
+    }
+  }
+  std::sort(timers.begin(), timers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(tracking.begin(), tracking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, entry] : timers) {
+    DeferredTimer& timer = *entry.second;
+    context.scheduler().scheduleOnce(entry.first, std::move(timer.callback), timer.delaySeconds, std::move(timer.key));
+  }
+  for (auto& [order, node] : tracking) {
+    if (node->numberOfRunningActions() > 0 || node->wantsUpdate_) {
+      context.track(node);
+    }
+  }
+  for (Node* node : nodes) {
+    node->deferredTimers_.clear();
+    node->deferredTracking_ = 0;
+    for (auto& released : node->releasedWithoutContext_) {
+      context.releaseLater(std::move(released));
+    }
+    node->releasedWithoutContext_.clear();
+  }
+}
+
+void Node::collectDeferred(SceneContext& context, std::vector<Node*>& nodes) {
+  if (context_ == nullptr) {
+    context_ = &context;
+    if (!deferredTimers_.empty() || deferredTracking_ != 0 || !releasedWithoutContext_.empty()) {
+      nodes.push_back(this);
+    }
+  }
+  for (const auto& child : owned_) {
+    child->collectDeferred(context, nodes);
+  }
+}
+
+void Node::requestTracking() {
+  if (context_ != nullptr) {
+    context_->track(this);
+  } else if (deferredTracking_ == 0) {
+    deferredTracking_ = ++nextDeferral;
+  }
 }
 
 void Node::insertInDrawingOrder(Node* child) {
@@ -69,7 +135,9 @@ std::unique_ptr<Node> Node::release(Node* child) {
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
-  Director::instance().forgetTouchesOf(this);
+  if (context_ != nullptr) {
+    context_->forgetTouchesOf(this);
+  }
   for (const auto& child : owned_) {
     child->cleanup();
   }
@@ -84,7 +152,11 @@ void Node::removeFromParent() {
 void Node::removeChild(Node* child) {
   if (std::unique_ptr<Node> released = release(child)) {
     released->cleanup();
-    Director::instance().releaseLater(std::move(released));
+    if (context_ != nullptr) {
+      context_->releaseLater(std::move(released));
+    } else {
+      releasedWithoutContext_.push_back(std::move(released));
+    }
   }
 }
 
@@ -107,7 +179,7 @@ void Node::setLocalZOrder(int z) {
 
 bool Node::isRunning() const {
   Scene* s = scene();
-  return s != nullptr && s == Director::instance().runningScene();
+  return s != nullptr && context_ != nullptr && s == context_->runningScene();
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -139,7 +211,7 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
   action->bind(this);
   action->start();
   actions_.push_back(std::move(action));
-  Director::instance().track(this);
+  requestTracking();
   return actions_.back().get();
 }
 
@@ -191,17 +263,31 @@ void Node::stepActions(double dt) {
 void Node::setWantsUpdate(bool wants) {
   wantsUpdate_ = wants;
   if (wants) {
-    Director::instance().track(this);
+    requestTracking();
   }
 }
 
 void Node::scheduleOnceKeyed(std::function<void(float)> callback, double delaySeconds, std::string key) {
-  Director::instance().scheduler().scheduleOnce(this, std::move(callback), delaySeconds, std::move(key));
+  if (context_ != nullptr) {
+    context_->scheduler().scheduleOnce(this, std::move(callback), delaySeconds, std::move(key));
+  } else if (!isScheduled(key)) {
+    deferredTimers_.push_back({std::move(callback), delaySeconds, std::move(key), ++nextDeferral});
+  }
 }
 
-bool Node::isScheduled(std::string_view key) const { return Director::instance().scheduler().isScheduled(this, key); }
+bool Node::isScheduled(std::string_view key) const {
+  if (context_ != nullptr) {
+    return context_->scheduler().isScheduled(this, key);
+  }
+  return std::any_of(deferredTimers_.begin(), deferredTimers_.end(), [key](const auto& t) { return t.key == key; });
+}
 
-void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+  deferredTimers_.clear();
+  if (context_ != nullptr) {
+    context_->scheduler().unscheduleAll(this);
+  }
+}
 
 TouchListener* Node::addTouchListener(TouchListener listener) {
   touchListeners_.push_back(std::make_unique<TouchListener>(std::move(listener)));

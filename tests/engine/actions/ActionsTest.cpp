@@ -170,7 +170,8 @@ TEST_F(Actions, AFrameAnimationShowsEachFrameForItsDelayAndStoppingKeepsTheFrame
   image("b.png", 8, 8);
   image("c.png", 8, 8);
   auto* sprite = layer->addChild(Sprite::create("a.png"));
-  sprite->runAction(repeatForever(animate(Animation::fromFiles({"a.png", "b.png", "c.png"}, 0.5))));
+  auto frames = Animation::fromFiles(director().textureCache(), {"a.png", "b.png", "c.png"}, 0.5);
+  sprite->runAction(repeatForever(animate(std::move(frames))));
   auto frameAt = [&](double seconds) {
     run(seconds);
     return sprite->texture()->name();

@@ -49,7 +49,8 @@ TEST_F(SteadyState, FramesOfRunningActionsAndPendingTimersAllocateNothing) {
     n->scheduleOnceKeyed([](float) {}, 1000.0, "far");
   }
   auto* sprite = layer->addChild(Sprite::create("frame1.png"));
-  sprite->runAction(repeatForever(animate(Animation::fromFiles({"frame1.png", "frame2.png"}, 0.3))));
+  auto frames = Animation::fromFiles(Director::instance().textureCache(), {"frame1.png", "frame2.png"}, 0.3);
+  sprite->runAction(repeatForever(animate(std::move(frames))));
   // Warm-up: buffers reach their working size.
   driver.frames(120);
   const long before = allocations.load();

@@ -100,6 +100,67 @@ TEST_F(NodeTree, RemovalStopsActionsAndTimersAtOnceAndDestroysAtFrameEnd) {
   EXPECT_FALSE(fired);
 }
 
+// Screens build their nodes, start actions and set timers before the tree is in a scene the
+// director runs: all of it must wait, then start as the tree joins, in the order it was asked for.
+TEST_F(NodeTree, ANodeBuiltOutsideTheRunningSceneKeepsItsWorkUntilItJoins) {
+  auto parentOwned = std::make_unique<Node>();
+  Node* parent = parentOwned.get();
+  Node* mover = parent->addChild(std::make_unique<Node>());
+  Node* late = parent->addChild(std::make_unique<Node>());
+  int deaths = 0;
+  Node* doomed = parent->addChild(std::make_unique<CountedNode>(&deaths));
+  std::vector<std::string> fired;
+  late->scheduleOnceKeyed([&](float) { fired.push_back("late"); }, 0.5, "t");
+  mover->scheduleOnceKeyed([&](float) { fired.push_back("mover"); }, 0.5, "t");
+  mover->scheduleOnceKeyed([&](float) { fired.push_back("again"); }, 0.1, "t");
+  mover->runAction(actions::moveBy(1.0, {100, 0}));
+  doomed->removeFromParent();
+  EXPECT_TRUE(mover->isScheduled("t"));
+  EXPECT_FALSE(mover->isRunning());
+
+  driver.advance(1.0);
+  EXPECT_TRUE(fired.empty()) << "no timer runs outside a scene";
+  EXPECT_EQ(mover->position().x, 0.0f) << "no action steps outside a scene";
+  EXPECT_EQ(deaths, 0) << "a node removed outside a scene lives on, as the caller may still hold it";
+
+  layer->addChild(std::move(parentOwned));
+  EXPECT_TRUE(mover->isRunning());
+  driver.frame();
+  EXPECT_EQ(deaths, 1) << "the removed node goes at the end of the first frame in the scene";
+  driver.advance(0.45);
+  EXPECT_TRUE(fired.empty()) << "a delay counts from joining the scene";
+  EXPECT_GT(mover->position().x, 0.0f);
+  driver.advance(0.1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"late", "mover"})) << "in the order they were set, the repeat ignored";
+
+  // Dropped before joining: neither the timer nor the action ever reaches the scheduler.
+  auto dropped = std::make_unique<Node>();
+  dropped->scheduleOnceKeyed([&](float) { fired.push_back("dropped"); }, 0.1, "d");
+  dropped->runAction(actions::moveBy(1.0, {100, 0}));
+  dropped->unscheduleAllCallbacks();
+  dropped->stopAllActions();
+  Node* droppedNode = layer->addChild(std::move(dropped));
+  driver.advance(1.0);
+  EXPECT_EQ(fired.size(), 2u);
+  EXPECT_EQ(droppedNode->position().x, 0.0f);
+}
+
+TEST_F(NodeTree, AScreenBuiltBeforeItIsHandedToTheDirectorStartsItsWorkThen) {
+  auto next = Scene::create();
+  Node* screen = next->addChild(std::make_unique<Node>());
+  Node* node = screen->addChild(std::make_unique<Node>());
+  bool fired = false;
+  node->scheduleOnceKeyed([&](float) { fired = true; }, 0.2, "t");
+  node->runAction(actions::moveBy(1.0, {60, 0}));
+  driver.advance(1.0);
+  director().replaceScene(std::move(next));
+  driver.advance(0.1);
+  EXPECT_FALSE(fired);
+  EXPECT_GT(node->position().x, 0.0f);
+  driver.advance(0.15);
+  EXPECT_TRUE(fired);
+}
+
 TEST_F(NodeTree, ReplacingTheSceneDestroysEverythingInIt) {
   int deaths = 0;
   auto* parent = layer->addChild(std::make_unique<CountedNode>(&deaths));

@@ -43,11 +43,13 @@ class DestroyedWhileLocked : public ScreenLockTest, public ::testing::WithParamI
 
 TEST_P(DestroyedWhileLocked, LiftsOnlyItsOwnLock) {
   const Meanwhile& m = GetParam();
-  auto old = locker();
-  auto newer = locker();
+  // Screens in the running scene, where their re-enable timers run.
+  Locker* old = layer->addChild(locker());
+  Locker* newer = layer->addChild(locker());
   old->lock(1.0);
   m.happen(driver, *newer);
-  old.reset();
+  old->removeFromParent();
+  driver.frame();  // destroyed at the end of it
   EXPECT_EQ(inputOn(), m.inputOnAtDestruction);
   driver.advance(1.0);
   EXPECT_TRUE(inputOn()) << "the newer screen's own lock ends at its time";

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Texture;
+class TextureCache;
 
 class MoveBy : public TemporalAction {
  public:
@@ -166,8 +167,8 @@ struct Animation {
   std::vector<std::shared_ptr<Texture>> frames;
   double delayPerFrame = 0.0;
 
-  // Loads the frames through the texture cache; missing frames are left out (and logged there).
-  static Animation fromFiles(const std::vector<std::string>& files, double delayPerFrame);
+  // Loads the frames through the given cache; missing frames are left out (and logged there).
+  static Animation fromFiles(TextureCache& textures, const std::vector<std::string>& files, double delayPerFrame);
 };
 
 // Plays an animation once on a sprite: frame i shows from i * delay on, the last frame stays.

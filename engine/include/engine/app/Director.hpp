@@ -1,6 +1,8 @@
 // The director runs the game: one scene at a time, the frame loop (scene changes, actions,
 // timers, drawing), the view, and the engine's services (scheduler, input, textures, audio).
-// There is one director for the process; the game reaches it through Director::instance().
+// There is one director for the process; the game reaches it through Director::instance(). It is
+// the context of every scene it is handed, so the engine's nodes reach its services through
+// their scene.
 //
 // Frame order: a pending scene change takes effect, then the running scene's actions (and the
 // per-frame updates of nodes that ask for one, such as particle systems) step, then
@@ -21,11 +23,12 @@
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneContext.hpp"
 #include "engine/scheduler/Scheduler.hpp"
 
 namespace engine {
 
-class Director {
+class Director final : public SceneContext {
  public:
   static Director& instance();
 
@@ -42,9 +45,10 @@ class Director {
   // --- Scenes ----------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
   // The change takes effect at the start of the next frame; a later request in the same frame
-  // replaces an earlier one.
+  // replaces an earlier one. The scene gets the director as its context at once, so the timers
+  // its screen set while being built count from now.
   void replaceScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition = std::nullopt);
-  Scene* runningScene() const { return running_.get(); }
+  Scene* runningScene() const override { return running_.get(); }
 
   struct ActiveTransition {
     Transition what;
@@ -78,20 +82,20 @@ class Director {
   void keyReleased(KeyCode key);
 
   // --- Services --------------------------------------------------------------------------------
-  Scheduler& scheduler() { return scheduler_; }
+  Scheduler& scheduler() override { return scheduler_; }
   EventDispatcher& eventDispatcher() { return events_; }
   TextureCache& textureCache() { return textures_; }
   AudioEngine& audio() { return audio_; }
 
   // --- Lifetime of nodes -----------------------------------------------------------------------
   // Keeps a removed node alive until the end of the frame.
-  void releaseLater(std::unique_ptr<Node> node);
-  void forgetTouchesOf(const Node* node) { events_.forget(node); }
+  void releaseLater(std::unique_ptr<Node> node) override;
+  void forgetTouchesOf(const Node* node) override { events_.forget(node); }
   // Called by every node as it dies: drops its timers, touches and its place among the tracked.
-  void forgetNode(const Node* node);
+  void forgetNode(const Node* node) override;
   // Marks a node as having work each frame (actions, an update). Only tracked nodes are visited
   // by the frame, so a screen full of idle nodes (finished bursts kept as children) costs nothing.
-  void track(Node* node);
+  void track(Node* node) override;
 
   // Ends the running scene and returns every service to its first state: no view, no scene,
   // input on, animating, clock at 0. For tests and for shutting down.

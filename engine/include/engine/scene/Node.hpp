@@ -6,6 +6,12 @@
 // at the end of the frame, so a callback may remove the very node it runs for. Actions stopped
 // while the node steps them (by one of their own callbacks) stay alive until that step is over.
 //
+// Services: a node reaches the timers and the per-frame work through the context of its scene
+// (installed by the director) and keeps that context once it has one. A node that has none yet
+// (built before its tree is handed to the director) keeps its timers, its request for per-frame
+// work and the children it removes until its tree gets one; they then go to the context in the
+// order they were asked for, and a timer's delay counts from then.
+//
 // Units: design points (y up), degrees clockwise, opacity 0-255, seconds.
 #pragma once
 
@@ -26,6 +32,7 @@ namespace engine {
 class Action;
 class DrawList;
 class Scene;
+class SceneContext;
 
 class Node {
  public:
@@ -185,6 +192,10 @@ class Node {
   void cleanup();
   void insertInDrawingOrder(Node* child);
   void setSceneOfSubtree(Scene* scene);
+  // Gives the context to every node of the subtree that has none and hands it what they kept.
+  void joinContext(SceneContext& context);
+  void collectDeferred(SceneContext& context, std::vector<Node*>& nodes);
+  void requestTracking();
 
   Node* parent_ = nullptr;
   // The root's scene, kept by every node of the tree as the tree is joined and split.
@@ -217,6 +228,18 @@ class Node {
   bool wantsUpdate_ = false;
   // Where the director keeps this node among those with work to do each frame, if it does.
   std::size_t trackedSlot_ = kNotTracked;
+
+  SceneContext* context_ = nullptr;
+  // Until the node has a context: what it was asked for, each stamped with when.
+  struct DeferredTimer {
+    std::function<void(float)> callback;
+    double delaySeconds = 0.0;
+    std::string key;
+    std::uint64_t order = 0;
+  };
+  std::vector<DeferredTimer> deferredTimers_;
+  std::uint64_t deferredTracking_ = 0;  // 0: not asked
+  std::vector<std::unique_ptr<Node>> releasedWithoutContext_;
 
   std::vector<std::unique_ptr<TouchListener>> touchListeners_;
   std::vector<std::unique_ptr<KeyListener>> keyListeners_;

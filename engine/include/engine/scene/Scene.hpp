@@ -15,6 +15,8 @@ class Scene : public Node {
   // The class name of the screen this scene shows: its first child's type, else "Scene".
   const char* screenName() const;
   const char* typeName() const override { return "Scene"; }
+  // Installs the services this scene's nodes reach (see Node); the context outlives the scene.
+  void setContext(SceneContext& context) { joinContext(context); }
 };
 
 }  // namespace engine
