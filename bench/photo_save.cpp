@@ -1,7 +1,9 @@
 // Saving the dress-up photo: the PNG encode of a full-canvas picture of the game's art (the
 // dress-up screen as it opens, drawn in software) at zlib levels 1 to 6, size against time, and
 // SDL_image's own writer for comparison. Counters: the file's size in bytes and in percent of
-// level 6's. The encode runs on a worker in the game; these are its own costs.
+// level 6's. In the game the engine's writer, engine::writePngFile, saves the photo on a worker:
+// this encode at kPngZlibLevel (of the render target's rows, bottom row first; here top row
+// first), then the write to a temporary file, the flushes and the rename, which are not timed here.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>

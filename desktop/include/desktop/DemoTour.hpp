@@ -1,13 +1,12 @@
-// The demo tour: a plain script (the runner's own language, see Script.hpp) that walks through
-// every screen and takes a picture of each. It is text on purpose: a new screen is a few more
-// lines here. Times follow the game's own timeline (the loading screen's 10 s, the 2.5 s before a
-// play area opens, the 1 s transitions); points are where the buttons and views stand.
+// The demo tour: the script desktop/scripts/demo-tour.txt (the runner's own language, see
+// Script.hpp), built into the program at build time so that --demo needs no file beside it.
 #pragma once
 
 #include <string_view>
 
 namespace desktop {
 
+// The script's text, byte for byte; lives as long as the program.
 std::string_view demoTourScript();
 
 }  // namespace desktop

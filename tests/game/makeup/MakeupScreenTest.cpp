@@ -1,4 +1,6 @@
 // The makeup screen as it is created, its tool strip, the touch rules' order and the ways out.
+// Places and scales a player sees are written here as numbers, not read from the layout table
+// under test, so that a wrong number in a row fails.
 #include <gtest/gtest.h>
 
 #include "MakeupFixture.hpp"
@@ -8,24 +10,95 @@
 using namespace makeup_test;
 using engine::KeyCode;
 
-TEST_F(MakeupTest, CreatesItsEightyThreeSpritesInRowOrderUnderTheSettingsPanel) {
+namespace {
+
+// One sprite as created: its image, its place on the 768 x 1024 canvas and its own scale (the
+// layout factors are 1).
+struct Seen {
+  std::string name;
+  std::string image;
+  Vec2 at;
+  Vec2 scale{1, 1};
+  bool shown = true;
+};
+
+// Sprites 1 to 24, in creation order (their drawing order: all are at z 0).
+const Seen kHead[] = {
+    {"makeup_bg", "makeup_bg.png", {384, 512}},
+    {"character", "character.png", {363, 631}},
+    {"towel", "towel.png", {361, 636}},
+    {"eye_brow_layer", "eye_brow_use_1.png", {314, 661}},
+    {"eye_shadow_layer", "eye_shadow_use_1.png", {319, 626}, {1, 1}, false},
+    {"left_white", "left_white.png", {205, 605}},
+    {"right_white", "right_white.png", {432, 605}},
+    {"lens_layer", "lens_use_1.png", {317, 602}},
+    {"left_lash", "left_lash.png", {207, 600}},
+    {"eye_lash_layer", "eye-lash-use_1.png", {317.109467f, 616.82782f}},
+    {"lips_layer", "lips_use_1.png", {325, 425}},
+    {"blush_layer", "eye_blush_use_1.png", {321, 473}, {1, 1}, false},
+    {"tool_strip", "spa_panal.png", {384, 160.637901f}, {1, 1.35f}},
+    {"strip_next_button", "down_panal_next_button.png", {735.422363f, 310.334534f}},
+    {"strip_back_button", "down_panal_back_button.png", {-30, 310.334534f}},
+    {"lens_button", "lens_panal_tool.png", {150, 200}},
+    {"eye_lash_button", "eye_lash_panal_tool.png", {390, 230}},
+    {"eye_shadow_button", "eye_shadow_panal_tool.png", {650, 180}},
+    {"eye_brow_button", "eye_brow_panal_tool.png", {1500, 150}},
+    {"lips_button", "lipsstick_panal_tool.png", {1500, 150}},
+    {"blush_button", "blush_panal_tool.png", {1500, 150}},
+    {"item_panel", "makeup_side_panal.png", {1500, 520}},
+    {"next_button", "makeup_panal_next_button.png", {1500, 150}},
+    {"back_button", "makeup_panal_back_button.png", {1500, 905}},
+};
+
+// The items, category by category: item k is "<items>_<k>", shows "<image>k.png" and waits at
+// (1500, y[k - 1]) at 0.8 times the layout factors.
+struct ItemsSeen {
+  const char* items;
+  const char* image;
+  std::vector<float> y;
+};
+const ItemsSeen kItemsSeen[] = {
+    {"lens_items", "lens_panel_", {770, 605, 580, 480, 380, 280, 780, 680, 580}},
+    {"eye_lash_items", "eye_lash_panal_", {770, 605, 580, 480, 380, 280, 780, 680, 580, 480}},
+    {"eye_shadow_items", "eye_shadow_panel_", {780, 680, 580, 480, 380, 280, 780, 680, 580, 480}},
+    {"eye_brow_items", "eye_brow_panal_", {780, 680, 580, 480, 380, 280, 780, 680, 580, 480}},
+    {"lips_items", "lips_panel_", {780, 680, 580, 480, 380, 280, 780, 680, 580}},
+    {"blush_items", "eye_blush_panel_", {780, 680, 580, 480, 380, 280, 780, 680, 580, 480}},
+};
+
+// All 83 in creation order: the head, the items, the level button last.
+std::vector<Seen> allSeen() {
+  std::vector<Seen> out(std::begin(kHead), std::end(kHead));
+  for (const ItemsSeen& c : kItemsSeen) {
+    for (std::size_t k = 1; k <= c.y.size(); ++k) {
+      const std::string n = std::to_string(k);
+      out.push_back({c.items + ("_" + n), c.image + n + ".png", {1500, c.y[k - 1]}, {0.8f, 0.8f}});
+    }
+  }
+  out.push_back({"level_button", "level_screen_button.png", {60, 965}, {0.8f, 0.8f}});
+  return out;
+}
+
+}  // namespace
+
+TEST_F(MakeupTest, CreatesItsEightyThreeSpritesWhereThePlayerSeesThemUnderTheSettingsPanel) {
   const auto& children = s->children();
-  ASSERT_EQ(children.size(), makeup::kRowCount + 1);
-  for (std::size_t i = 0; i < makeup::kRowCount; ++i) {
-    const layout::NodeRow& row = makeup::kRows[i];
+  const std::vector<Seen> seen = allSeen();
+  ASSERT_EQ(seen.size(), 83u);
+  ASSERT_EQ(children.size(), seen.size() + 1);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
     const engine::Node* n = children[i];
-    SCOPED_TRACE(row.member);
-    EXPECT_EQ(n->name(), row.member) << "sprite " << i + 1;
-    EXPECT_EQ(n->contentDescription(), row.image);
+    SCOPED_TRACE(seen[i].name);
+    EXPECT_EQ(n->name(), seen[i].name) << "sprite " << i + 1;
+    EXPECT_EQ(n->contentDescription(), seen[i].image);
     EXPECT_EQ(n->localZOrder(), 0);
-    expectAt(n, row.at.x, row.at.y, "position");
-    EXPECT_FLOAT_EQ(n->scaleX(), row.k.x);
-    EXPECT_FLOAT_EQ(n->scaleY(), row.k.y);
-    EXPECT_EQ(n->isVisible(), row.start == layout::Start::Shown);
+    expectAt(n, seen[i].at.x, seen[i].at.y, "position");
+    EXPECT_FLOAT_EQ(n->scaleX(), seen[i].scale.x);
+    EXPECT_FLOAT_EQ(n->scaleY(), seen[i].scale.y);
+    EXPECT_EQ(n->isVisible(), seen[i].shown);
   }
   EXPECT_EQ(s->lips_items[4]->name(), "lips_items_4");
   EXPECT_EQ(s->blush_button->name(), "blush_button");
-  EXPECT_FLOAT_EQ(s->tool_strip->scaleY(), 1.35f);
   ASSERT_NE(makeup_setting, nullptr);
   EXPECT_EQ(children.back(), makeup_setting) << "the settings panel draws over everything";
   EXPECT_EQ(makeup_setting->localZOrder(), 500);
@@ -54,14 +127,14 @@ TEST_F(MakeupTest, StartsWithThreeButtonsAndTheStripArrowOnTheCanvasAndNoItemInR
 }
 
 TEST_F(MakeupTest, TheFaceStartsOnItemOneWithoutEyeShadowOrBlush) {
+  // The face layers of lens, eye lash, eye shadow, eye brow, lipstick, blush.
+  const std::pair<const char*, bool> kStart[] = {{"lens_use_1.png", true},       {"eye-lash-use_1.png", true},
+                                                 {"eye_shadow_use_1.png", false}, {"eye_brow_use_1.png", true},
+                                                 {"lips_use_1.png", true},        {"eye_blush_use_1.png", false}};
   for (std::size_t c = 0; c < 6; ++c) {
-    const makeup::Category& category = makeup::kCategories[c];
-    EXPECT_EQ(layer(c)->contentDescription(), layout::numbered(category.look_pattern, 1));
-    EXPECT_EQ(layer(c)->isVisible(), category.reveal == makeup::Reveal::SwapOnly || c == 0 || c == 3)
-        << category.layer;
+    EXPECT_EQ(layer(c)->contentDescription(), kStart[c].first);
+    EXPECT_EQ(layer(c)->isVisible(), kStart[c].second) << kStart[c].first;
   }
-  EXPECT_FALSE(s->eye_shadow_layer->isVisible());
-  EXPECT_FALSE(s->blush_layer->isVisible());
 }
 
 TEST_F(MakeupTest, OnlyTheSixItemOneLooksAreLoadedAtCreationAndALookEntersTheCacheOnFirstUse) {
@@ -80,27 +153,40 @@ TEST_F(MakeupTest, OnlyTheSixItemOneLooksAreLoadedAtCreationAndALookEntersTheCac
 // ---- Tool strip -------------------------------------------------------------------------------
 
 namespace {
-void expectFace(const Screen* s, const std::array<makeup::Place, 8>& face, const char* which) {
-  for (const makeup::Place& p : face) {
-    const engine::Node* n = nullptr;
-    for (const engine::Node* child : s->children()) {
-      if (child->name() == p.member) n = child;
-    }
-    ASSERT_NE(n, nullptr) << p.member;
-    expectAt(n, p.at.x, p.at.y, std::string(which) + " " + p.member);
+struct FacePlace {
+  engine::Sprite* Screen::*member;
+  Vec2 at;
+};
+// The strip's faces as its arrows lay them out: B after the next arrow, A after the back arrow.
+const FacePlace kFaceB[] = {
+    {&Screen::strip_next_button, {7350.422363f, 310.334534f}}, {&Screen::strip_back_button, {30, 310.334534f}},
+    {&Screen::lens_button, {-1500, 200}},                      {&Screen::eye_lash_button, {-370, 230}},
+    {&Screen::eye_shadow_button, {-650, 200}},                 {&Screen::eye_brow_button, {150, 200}},
+    {&Screen::lips_button, {380, 230}},                        {&Screen::blush_button, {650, 180}},
+};
+const FacePlace kFaceA[] = {
+    {&Screen::strip_next_button, {735.422363f, 320.334534f}}, {&Screen::strip_back_button, {-30, 320.334534f}},
+    {&Screen::lens_button, {150, 200}},                       {&Screen::eye_lash_button, {370, 230}},
+    {&Screen::eye_shadow_button, {650, 180}},                 {&Screen::eye_brow_button, {1500, 200}},
+    {&Screen::lips_button, {3700, 230}},                      {&Screen::blush_button, {6500, 200}},
+};
+
+template <std::size_t N>
+void expectFace(const Screen* s, const FacePlace (&face)[N], const std::string& which) {
+  for (const FacePlace& p : face) {
+    const engine::Sprite* n = s->*p.member;
+    expectAt(n, p.at.x, p.at.y, which + " " + n->name());
   }
 }
 }  // namespace
 
 TEST_F(MakeupTest, TheStripArrowsFlipBetweenTwoFacesAtOnceAndFaceAAfterAReturnIsNotTheStartFace) {
   driver.tap(centre(s->strip_next_button));
-  expectFace(s, makeup::kStripFaceB, "face B");
+  expectFace(s, kFaceB, "face B");
   EXPECT_TRUE(onCanvas(s->eye_brow_button) && onCanvas(s->lips_button) && onCanvas(s->blush_button));
   EXPECT_FALSE(onCanvas(s->strip_next_button) || onCanvas(s->lens_button) || onCanvas(s->eye_shadow_button));
   driver.tap(centre(s->strip_back_button));
-  expectFace(s, makeup::kStripFaceA, "face A");
-  expectAt(s->strip_next_button, 735.422363f, 320.334534f, "10 points higher than at the start");
-  expectAt(s->eye_lash_button, 370, 230, "20 points left of its start");
+  expectFace(s, kFaceA, "face A: the arrows 10 points higher and the eye lash 20 left of the start");
   EXPECT_EQ(driver.lines("audio"), (std::vector<std::string>(2, "audio: effect click.mp3 loop=0")));
   EXPECT_TRUE(driver.lines("input").empty()) << "the strip arrows take no lock";
 }

@@ -4,11 +4,12 @@ package org.quillaby.game;
  * The host activity of the game. The native library calls only the static methods below, by
  * name and JNI signature, from the GL thread; none of them returns anything to the game.
  *
- * On a device this class extends the engine's Android activity (which loads the native library
- * and runs the GL thread) and each method hands its work to the advertisement, sharing or game
- * services SDK, switching to the UI thread itself where the SDK needs it. This version is the
- * contract only: every method exists with the right signature and logs its call, so it compiles
- * with a plain JDK and a native build can be checked against it. See README.md.
+ * On a device this class is the app's activity (it loads the native library; its base class and
+ * the GL thread come with the app project, as the engine has no Java side) and each method hands
+ * its work to the advertisement, sharing or game services SDK, switching to the UI thread itself
+ * where the SDK needs it. This version is the contract only: every method exists with the right
+ * signature and logs its call, so it compiles with a plain JDK and a native build can be checked
+ * against it. See README.md.
  */
 public class AppActivity {
 

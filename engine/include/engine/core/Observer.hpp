@@ -1,6 +1,7 @@
 // What the engine does on the game's behalf, reported as it happens: the headless runner prints it
 // and tests read it. Every method has an empty default, so an observer overrides what it needs.
-// The director holds at most one observer and does not own it.
+// One observer is in force for the whole process, kept here (setObserver below), not by the
+// director; the engine's modules report to it where things happen, and none of them owns it.
 #pragma once
 
 #include <string_view>

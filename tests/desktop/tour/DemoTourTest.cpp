@@ -1,0 +1,12 @@
+// The demo tour the program carries is its script file as it stands, and it parses.
+#include <gtest/gtest.h>
+
+#include "ShippedScript.hpp"
+#include "desktop/DemoTour.hpp"
+
+TEST(DemoTour, IsItsScriptFileByteForByte) {
+  // A stale copy (the file edited, the program not rebuilt from it) shows here.
+  EXPECT_EQ(desktop::demoTourScript(), tour::readFile(QUILLABY_SCRIPT_DIR "/demo-tour.txt"));
+  const auto script = desktop::parseScript(desktop::demoTourScript());
+  ASSERT_TRUE(script.ok()) << script.error->describe();
+}
