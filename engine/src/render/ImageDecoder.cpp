@@ -31,7 +31,7 @@ void stopAllAtExit() {
 }  // namespace
 
 ImageDecoder::ImageDecoder(Decode decode, unsigned workers)
-    : decode_(std::move(decode)), workerCount_(std::max(1u, workers)) {
+    : decode_(std::move(decode)), workerCount_(workers) {
   LiveDecoders& l = live();
   std::lock_guard lock(l.mutex);
   // Handlers registered now run before the statics made so far are destroyed.
@@ -110,26 +110,39 @@ void ImageDecoder::work() {
     if (stopping_) {
       return;
     }
-    std::string file = std::move(queue_.front());
-    queue_.pop_front();
-    Entry& entry = entries_.at(file);
-    entry.state = State::Decoding;
-    const std::filesystem::path folder = entry.folder;
-    ++decoding_;
-    lock.unlock();
-    std::vector<std::string> heldLog;
-    Result texture = decodeInto(file, folder, Where::Worker, heldLog);
-    lock.lock();
-    --decoding_;
-    // clear() may have dropped the entry meanwhile: then the texture goes with this thread. A
-    // file put off stays queued for take(), out of the workers' queue.
-    if (auto it = entries_.find(file); it != entries_.end() && it->second.state == State::Decoding) {
-      it->second.state = texture ? State::Done : State::Queued;
-      if (texture) it->second.texture = std::move(*texture);
-      it->second.heldLog = texture ? std::move(heldLog) : std::vector<std::string>{};
-    }
-    done_.notify_all();
+    decodeFront(lock);
   }
+}
+
+void ImageDecoder::decodeFront(std::unique_lock<std::mutex>& lock) {
+  std::string file = std::move(queue_.front());
+  queue_.pop_front();
+  Entry& entry = entries_.at(file);
+  entry.state = State::Decoding;
+  const std::filesystem::path folder = entry.folder;
+  ++decoding_;
+  lock.unlock();
+  std::vector<std::string> heldLog;
+  Result texture = decodeInto(file, folder, Where::Worker, heldLog);
+  lock.lock();
+  --decoding_;
+  // clear() may have dropped the entry meanwhile: then the texture goes with this thread. A
+  // file put off stays queued for take(), out of the workers' queue.
+  if (auto it = entries_.find(file); it != entries_.end() && it->second.state == State::Decoding) {
+    it->second.state = texture ? State::Done : State::Queued;
+    if (texture) it->second.texture = std::move(*texture);
+    it->second.heldLog = texture ? std::move(heldLog) : std::vector<std::string>{};
+  }
+  done_.notify_all();
+}
+
+bool ImageDecoder::decodeQueuedHere() {
+  std::unique_lock lock(mutex_);
+  if (!workers_.empty() || queue_.empty()) {
+    return false;
+  }
+  decodeFront(lock);
+  return true;
 }
 
 std::optional<std::shared_ptr<Texture>> ImageDecoder::take(std::string_view file) {

@@ -144,6 +144,11 @@ void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
   };
   do {
     auto finished = decoder_->takeFinished(1);
+    // Without workers (the browser) the frame decodes what was asked ahead itself, one file
+    // at least, so a screen asked for ahead is ready when it comes.
+    if (finished.empty() && decoder_->decodeQueuedHere()) {
+      finished = decoder_->takeFinished(1);
+    }
     if (finished.empty()) {
       return;
     }

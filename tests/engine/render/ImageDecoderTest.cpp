@@ -218,6 +218,39 @@ TEST_F(Decoding, AFileAWorkerPutsOffIsDecodedByTheTakerWhenNeeded) {
   images.open();
 }
 
+// Where no worker can run (the browser has no threads) what is asked ahead is decoded by the
+// caller, one file a call, so it is ready before it is needed.
+TEST_F(Decoding, WithoutWorkersTheCallerDecodesTheQueueAheadOneFileACall) {
+  ImageDecoder decoder(
+      [this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result {
+        return images.decode(f);
+      },
+      0);
+  decoder.request("4x4");
+  decoder.request("6x2");
+  EXPECT_FALSE(decoder.isReady("4x4"));
+  ASSERT_TRUE(decoder.decodeQueuedHere());
+  EXPECT_TRUE(decoder.isReady("4x4"));
+  EXPECT_FALSE(decoder.isReady("6x2"));
+  ASSERT_TRUE(decoder.decodeQueuedHere());
+  EXPECT_FALSE(decoder.decodeQueuedHere()) << "nothing waits";
+  EXPECT_EQ(decoder.takeFinished(10).size(), 2u);
+  EXPECT_TRUE(images.decodedOn(std::this_thread::get_id()));
+}
+
+TEST_F(Decoding, WithWorkersTheCallerLeavesTheQueueToThem) {
+  ImageDecoder decoder(
+      [this](const std::string& f, const std::filesystem::path&, ImageDecoder::Where) -> ImageDecoder::Result {
+        return images.decode(f);
+      },
+      1);
+  decoder.request("held1x1");
+  images.waitUntilHeld(1);
+  decoder.request("3x3");
+  EXPECT_FALSE(decoder.decodeQueuedHere());
+  images.open();
+}
+
 TEST(LogHold, HoldsTheLinesOfItsOwnThreadOnly) {
   std::vector<std::string> written;
   setLogSink([&](std::string_view line) { written.emplace_back(line); });

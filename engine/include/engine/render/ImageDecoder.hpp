@@ -45,7 +45,8 @@ class ImageDecoder {
 
   // Workers start on the first request, which first settles SDL's lazily made shared state on
   // the requesting thread (the main thread, in the game). By default one fewer than the
-  // machine's cores, at most three and at least one: the main thread keeps a core.
+  // machine's cores, at most three and at least one: the main thread keeps a core. With none,
+  // queued files wait for decodeQueuedHere() or take().
   explicit ImageDecoder(Decode decode, unsigned workers = defaultWorkerCount());
   ~ImageDecoder();
   ImageDecoder(const ImageDecoder&) = delete;
@@ -62,6 +63,10 @@ class ImageDecoder {
   // Up to `count` files whose decodes have finished, succeeded and logged nothing, taken as
   // take() would (the failures wait for take(), which logs them where a load would).
   std::vector<std::pair<std::string, std::shared_ptr<Texture>>> takeFinished(std::size_t count);
+  // Where no worker runs (none asked for, or a platform without threads), decodes the oldest
+  // queued file on the calling thread, so what is asked ahead is still decoded ahead of need,
+  // one file a call. False, and nothing done, when a worker runs or nothing waits.
+  bool decodeQueuedHere();
   // Whether the file was requested and not yet taken.
   bool has(std::string_view file) const;
   // Whether its decode has finished (false for files not requested).
@@ -92,6 +97,8 @@ class ImageDecoder {
   };
 
   void work();
+  // Decodes the queue's front with the lock let go meanwhile, and files the result.
+  void decodeFront(std::unique_lock<std::mutex>& lock);
   // Runs the decode with the log held back into the entry's lines.
   Result decodeInto(const std::string& file, const std::filesystem::path& folder, Where where,
                     std::vector<std::string>& heldLog);
