@@ -16,13 +16,19 @@ const runner = process.env.QUILLABY_RUNNER ?? join(repository, 'build/default/de
 const shippedScript = (name) => readFileSync(join(repository, 'desktop/scripts', name), 'utf8');
 const FRAME = 1 / 60;
 
-// The headless runner's trace of a script file: every line it printed.
+// The headless runner's trace of a script file: every line it printed. It writes (the photo,
+// say) only into a data folder of its own, never the player's.
 function headless(scriptFile, seed, extra = []) {
-  const run = spawnSync(runner, ['--headless', '--script', scriptFile, '--seed', String(seed), ...extra], {
-    encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
-  });
-  assert.equal(run.status, 0, run.stderr);
-  return run.stdout.split('\n');
+  const data = mkdtempSync(join(tmpdir(), 'quillaby-data-'));
+  try {
+    const run = spawnSync(runner, ['--headless', '--script', scriptFile, '--seed', String(seed), '--data', data, ...extra], {
+      encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' },
+    });
+    assert.equal(run.status, 0, run.stderr);
+    return run.stdout.split('\n');
+  } finally {
+    rmSync(data, { recursive: true, force: true });
+  }
 }
 
 // A copy of the site to change for one test; gone after.

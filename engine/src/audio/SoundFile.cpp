@@ -42,9 +42,10 @@ struct WavFormat {
 
 // What a WAV's header asks of the conversion, or the reason it cannot be met. A header the
 // chunks do not reach is left to SDL, which refuses it itself.
-std::optional<std::string> wavRefusal(std::span<const std::uint8_t> b) {
-  std::optional<WavFormat> format;
-  std::uint64_t dataBytes = 0;
+// The chunk sizes and loop counts of a WAV walked with or without the pad byte after a chunk of
+// odd size: the format asks for it, but SDL steps over such a chunk without it, so a header must
+// hold either way.
+std::optional<std::string> chunkRefusal(std::span<const std::uint8_t> b, bool padded) {
   for (std::size_t at = 12; at + 8 <= b.size();) {
     const std::uint32_t size = le32(b, at + 4);
     const std::size_t body = at + 8;
@@ -57,6 +58,20 @@ std::optional<std::string> wavRefusal(std::span<const std::uint8_t> b) {
         (size < kSamplerHeaderBytes || (size - kSamplerHeaderBytes) / kSamplerLoopBytes < le32(b, body + 28))) {
       return std::string("it is a WAV whose loop chunk (\"smpl\") counts more loops than it holds");
     }
+    at = body + size + (padded ? (size & 1) : 0);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> wavRefusal(std::span<const std::uint8_t> b) {
+  for (bool padded : {true, false}) {
+    if (auto why = chunkRefusal(b, padded)) return why;
+  }
+  std::optional<WavFormat> format;
+  std::uint64_t dataBytes = 0;
+  for (std::size_t at = 12; at + 8 <= b.size();) {
+    const std::uint32_t size = le32(b, at + 4);
+    const std::size_t body = at + 8;
     if (startsWith(b, at, "fmt ") && size >= 16) {
       format = WavFormat{le16(b, body), le16(b, body + 2), le16(b, body + 14), le32(b, body + 4)};
     } else if (startsWith(b, at, "data")) {
