@@ -158,7 +158,14 @@ quillaby_web_deps() {
   root=${QUILLABY_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillaby/web-deps}
   key=$(quillaby_web_deps_key)
   prefix="$root/$key"
+  # Two runs on one machine share the cache: one builds while the other waits for it, rather than
+  # both installing into the same folder. The lock goes with the shell that took it.
+  mkdir -p "$root"
+  local lock
+  exec {lock}>"$root/$key.lock"
+  flock "$lock"
   if [ -f "$prefix/complete" ]; then
+    exec {lock}>&-
     echo "$prefix"
     return 0
   fi
@@ -186,6 +193,7 @@ quillaby_web_deps() {
   }
   for p in "${QUILLABY_WEB_SOURCES[@]}"; do quillaby_source_of "$p"; echo; done >"$prefix/versions"
   touch "$prefix/complete"
+  exec {lock}>&-
   rm -rf "$work"
   echo "$prefix"
 }
