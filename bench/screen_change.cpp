@@ -12,7 +12,6 @@
 #include "engine/particles/ParticleDefinition.hpp"
 #include "game/app/GameApplication.hpp"
 #include "game/app/SceneFlow.hpp"
-#include "game/app/ScreenImages.hpp"
 
 using namespace engine;
 using scene_flow::Edge;

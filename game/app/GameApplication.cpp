@@ -2,7 +2,6 @@
 
 #include "engine/app/Director.hpp"
 #include "game/app/SceneFlow.hpp"
-#include "game/app/ScreenImages.hpp"
 #include "game/dressup/Dressup_playarea.hpp"
 #include "game/makeup/Makeup_screen_playarea.hpp"
 #include "game/screens/HelloWorld.hpp"
@@ -15,21 +14,16 @@ namespace {
 using scene_flow::Screen;
 
 // Each screen's factory and the images its build shows, in the order of Screen.
-template <Screen S>
-std::vector<std::string> imagesOf() {
-  return scene_flow::images_of(S);
-}
-
 constexpr scene_flow::ScreenRow kScreens[] = {
-    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene, &imagesOf<Screen::Loading_Screen>},
-    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene, &imagesOf<Screen::HelloWorld>},
-    {Screen::level_screen, "level_screen", &level_screen::createScene, &imagesOf<Screen::level_screen>},
+    {Screen::Loading_Screen, "Loading_Screen", &Loading_Screen::createScene, &Loading_Screen::shownImages},
+    {Screen::HelloWorld, "HelloWorld", &HelloWorld::createScene, &HelloWorld::shownImages},
+    {Screen::level_screen, "level_screen", &level_screen::createScene, &level_screen::shownImages},
     {Screen::spa_screen_playarea, "spa_screen_playarea", &spa_screen_playarea::createScene,
-     &imagesOf<Screen::spa_screen_playarea>},
+     &spa_screen_playarea::shownImages},
     {Screen::Makeup_screen_playarea, "Makeup_screen_playarea", &Makeup_screen_playarea::createScene,
-     &imagesOf<Screen::Makeup_screen_playarea>},
+     &Makeup_screen_playarea::shownImages},
     {Screen::Dressup_playarea, "Dressup_playarea", &Dressup_playarea::createScene,
-     &imagesOf<Screen::Dressup_playarea>},
+     &Dressup_playarea::shownImages},
 };
 
 }  // namespace

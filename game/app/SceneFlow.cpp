@@ -95,6 +95,11 @@ std::unique_ptr<engine::Scene> createScene(Screen screen) {
   return scene;
 }
 
+std::vector<std::string> images_of(Screen screen) {
+  const ScreenRow* row = row_of(screen);
+  return row != nullptr ? row->images() : std::vector<std::string>{};
+}
+
 void prefetch(Screen screen) {
   if (const ScreenRow* row = row_of(screen)) engine::Director::instance().textureCache().prefetch(row->images());
 }

@@ -75,6 +75,8 @@ const char* screenName(Screen screen);
 // A fresh scene of the screen; null if the screen failed to build.
 std::unique_ptr<engine::Scene> createScene(Screen screen);
 
+// The images the screen's build shows, as its row lists them; none before useScreens.
+std::vector<std::string> images_of(Screen screen);
 // Asks the texture cache to decode the screen's images ahead (none before useScreens).
 void prefetch(Screen screen);
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace layout {
 
@@ -47,6 +49,17 @@ inline std::string numbered(const char* pattern, int index) {
   char name[128];
   std::snprintf(name, sizeof name, pattern, index);
   return name;
+}
+
+// Adds a row's image to a list of the images a screen shows. Rows name particle files too; those
+// are not images and are left out, as is a row without a file.
+inline void addImage(std::vector<std::string>& files, const char* name) {
+  if (name != nullptr && std::string_view(name).ends_with(".png")) files.emplace_back(name);
+}
+
+// Adds pattern 1 .. count ("lens_use_%d.png").
+inline void addNumbered(std::vector<std::string>& files, const char* pattern, int count) {
+  for (int k = 1; k <= count; ++k) files.push_back(numbered(pattern, k));
 }
 
 }  // namespace layout

@@ -58,6 +58,15 @@ constexpr int kBurstZ = 50;
 
 }  // namespace
 
+std::vector<std::string> Dressup_playarea::shownImages() {
+  using namespace dressup;
+  std::vector<std::string> files = {kItemPanel.image, kNextButton.image, kBackButton.image, kCameraButton.image};
+  for (const auto& row : kFigure) layout::addImage(files, row.image);
+  for (const auto& b : kCategoryButtons) files.emplace_back(b.image);
+  for (const auto& c : kItemCategories) layout::addNumbered(files, c.pattern, c.count);
+  return files;
+}
+
 bool Dressup_playarea::init() {
   if (!Layer::init()) {
     return false;

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/common/Celebration.hpp"
 #include "game/common/ItemPanel.hpp"
@@ -30,6 +32,8 @@ class ParticleSystem;
 class Dressup_playarea : public PlayArea {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Dressup_playarea>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<Dressup_playarea> create() { return createInitialised<Dressup_playarea>(); }
   bool init() override;
   const char* typeName() const override { return "Dressup_playarea"; }

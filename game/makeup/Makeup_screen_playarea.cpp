@@ -49,6 +49,12 @@ constexpr int kBurstZ = 5;
 
 }  // namespace
 
+std::vector<std::string> Makeup_screen_playarea::shownImages() {
+  std::vector<std::string> files;
+  for (const auto& row : makeup::kRows) layout::addImage(files, row.image);
+  return files;
+}
+
 bool Makeup_screen_playarea::init() {
   if (!Layer::init()) {
     return false;

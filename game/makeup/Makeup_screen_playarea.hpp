@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "game/common/Celebration.hpp"
 #include "game/common/ItemPanel.hpp"
@@ -28,6 +30,8 @@ class Makeup_screen_playarea : public PlayArea {
   using Items = std::array<engine::Sprite*, makeup::kMaxItems + 1>;
 
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Makeup_screen_playarea>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<Makeup_screen_playarea> create() { return createInitialised<Makeup_screen_playarea>(); }
   bool init() override;
   const char* typeName() const override { return "Makeup_screen_playarea"; }

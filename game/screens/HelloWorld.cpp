@@ -11,6 +11,11 @@
 
 using namespace engine::actions;
 
+std::vector<std::string> HelloWorld::shownImages() {
+  using namespace title_layout;
+  return {kBackground.image, kTitle.image, kPlayButton.image, kVideoButton.image};
+}
+
 bool HelloWorld::init() {
   if (!Layer::init()) {
     return false;

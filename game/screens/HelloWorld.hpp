@@ -3,12 +3,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/common/ScreenLayer.hpp"
 
 class HelloWorld : public ScreenLayer {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<HelloWorld>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<HelloWorld> create() { return createInitialised<HelloWorld>(); }
   bool init() override;
   const char* typeName() const override { return "HelloWorld"; }

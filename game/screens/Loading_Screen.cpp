@@ -25,6 +25,15 @@ std::unique_ptr<engine::Action> frameLoop(const lay::FrameLoop& loop) {
 
 }  // namespace
 
+std::vector<std::string> Loading_Screen::shownImages() {
+  using namespace loading_layout;
+  std::vector<std::string> files = {kBackground.image};
+  for (const auto& c : kClouds) files.emplace_back(c.row.image);
+  for (const auto& t : kTrees) files.emplace_back(t.row.image);
+  for (const FrameLoop& loop : {kFlap, kLoading, kBoyWalk, kGirlWalk}) layout::addNumbered(files, loop.pattern, loop.frames);
+  return files;
+}
+
 bool Loading_Screen::init() {
   if (!Layer::init()) {
     return false;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/common/ScreenLayer.hpp"
 #include "game/screens/LoadingLayout.hpp"
@@ -11,6 +13,8 @@
 class Loading_Screen : public ScreenLayer {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<Loading_Screen>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<Loading_Screen> create() { return createInitialised<Loading_Screen>(); }
   bool init() override;
   const char* typeName() const override { return "Loading_Screen"; }

@@ -36,6 +36,13 @@ engine::Sprite* level_screen::add_view(const lay::View& view) {
   return sprite;
 }
 
+std::vector<std::string> level_screen::shownImages() {
+  using namespace level_layout;
+  std::vector<std::string> files = {kBackground.image, kHomeButton.image, kVideoButton.image};
+  for (const auto& v : kViews) files.emplace_back(v.row.image);
+  return files;
+}
+
 bool level_screen::init() {
   if (!Layer::init()) {
     return false;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/app/SceneFlow.hpp"
 #include "game/common/ScreenLayer.hpp"
@@ -17,6 +19,8 @@ class ParticleSystem;
 class level_screen : public ScreenLayer {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<level_screen>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<level_screen> create() { return createInitialised<level_screen>(); }
   bool init() override;
   const char* typeName() const override { return "level_screen"; }

@@ -103,6 +103,13 @@ bool holds(const engine::Node* node, engine::Vec2 p) { return node != nullptr &&
 
 }  // namespace
 
+std::vector<std::string> spa_screen_playarea::shownImages() {
+  std::vector<std::string> files;
+  for (const auto& row : spa_layout::kNodes) layout::addImage(files, row.image);
+  for (const auto& icon : spa_layout::kIcons) files.emplace_back(icon.home.image);
+  return files;
+}
+
 bool spa_screen_playarea::init() {
   if (!Layer::init()) {
     return false;

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/common/PlayArea.hpp"
@@ -34,6 +35,8 @@ struct SpaStep;
 class spa_screen_playarea : public PlayArea {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return createSceneWith<spa_screen_playarea>(); }
+  // The images its build shows, read off its rows, so the flow can decode them ahead.
+  static std::vector<std::string> shownImages();
   static std::unique_ptr<spa_screen_playarea> create() { return createInitialised<spa_screen_playarea>(); }
   bool init() override;
   const char* typeName() const override { return "spa_screen_playarea"; }

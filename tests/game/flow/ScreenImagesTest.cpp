@@ -8,7 +8,6 @@
 
 #include "game/app/GameApplication.hpp"
 #include "game/app/SceneFlow.hpp"
-#include "game/app/ScreenImages.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/GameTest.hpp"
