@@ -11,7 +11,7 @@
 // (built before its tree is handed to the director) keeps its timers, its request for per-frame
 // work and the children it removes until its tree gets one; they then go to the context in the
 // order they were asked for, and a timer's delay counts from then. Images by file name and the
-// canvas size come from the same context, or, for a node not yet in a tree, from the context in
+// canvas size come from the same context, or, for a node that has none yet, from the context in
 // force (see SceneContext), so a node made outside any tree knows its size at once.
 //
 // Units: design points (y up), degrees clockwise, opacity 0-255, seconds.
