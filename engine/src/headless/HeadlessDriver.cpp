@@ -14,18 +14,18 @@ std::string formatNumber(double value) {
   return buffer;
 }
 
-HeadlessDriver::HeadlessDriver(std::uint64_t seed) {
+HeadlessDriver::HeadlessDriver(std::uint64_t seed) : director_(Director::instance()) {
   // No device, no window: the dummy drivers let the same audio code run.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Director::instance().reset();
+  director_.reset();
   seedRandom(seed);
   setObserver(this);
   setLogSink([](std::string_view) {});
 }
 
 HeadlessDriver::~HeadlessDriver() {
-  Director::instance().reset();
+  director_.reset();
   setLogSink(nullptr);
   if (observer() == this) {
     setObserver(nullptr);
@@ -43,7 +43,7 @@ void HeadlessDriver::frame() {
   ++frameCount_;
   // Counting frames keeps the clock free of summed rounding.
   clock_ = static_cast<double>(frameCount_) * kFrameSeconds;
-  Director::instance().mainLoop(kFrameSeconds);
+  director_.mainLoop(kFrameSeconds);
 }
 
 void HeadlessDriver::frames(int count) {
@@ -58,9 +58,9 @@ void HeadlessDriver::runUntil(double seconds) {
   }
 }
 
-void HeadlessDriver::touchDown(Vec2 point) { Director::instance().touchBegan(point); }
-void HeadlessDriver::touchMove(Vec2 point) { Director::instance().touchMoved(point); }
-void HeadlessDriver::touchUp(Vec2 point) { Director::instance().touchEnded(point); }
+void HeadlessDriver::touchDown(Vec2 point) { director_.touchBegan(point); }
+void HeadlessDriver::touchMove(Vec2 point) { director_.touchMoved(point); }
+void HeadlessDriver::touchUp(Vec2 point) { director_.touchEnded(point); }
 
 void HeadlessDriver::tap(Vec2 point) {
   touchDown(point);
@@ -68,7 +68,7 @@ void HeadlessDriver::tap(Vec2 point) {
   touchUp(point);
 }
 
-void HeadlessDriver::keyRelease(KeyCode key) { Director::instance().keyReleased(key); }
+void HeadlessDriver::keyRelease(KeyCode key) { director_.keyReleased(key); }
 
 void HeadlessDriver::enterBackground() {
   if (app_ != nullptr) app_->applicationDidEnterBackground();

@@ -9,9 +9,10 @@
 
 #include "../render/TextureHeader.hpp"
 #include "EmbeddedImage.hpp"
-#include "engine/app/Director.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/SceneContext.hpp"
 
 namespace engine {
 namespace {
@@ -100,7 +101,13 @@ std::shared_ptr<Texture> loadFile(std::string_view fileName, std::string& proble
     problem = "textureFileName " + quoted + " is missing";
     return nullptr;
   }
-  auto texture = Director::instance().textureCache().get(fileName);
+  // A system is made before it joins a tree: the image comes from the context in force.
+  SceneContext* context = ContextInForce::current();
+  if (context == nullptr) {
+    problem = "textureFileName " + quoted + " not loaded (no scene context is in force to load it from)";
+    return nullptr;
+  }
+  auto texture = context->textureCache().get(fileName);
   if (!texture) problem = "textureFileName " + quoted + " could not be decoded";
   return texture;
 }

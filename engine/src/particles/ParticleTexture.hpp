@@ -1,6 +1,7 @@
 // Finding the texture of a particle definition: the embedded image first, then the named file in
-// the asset folder, and when neither gives one, a built-in soft white dot (32 x 32, alpha falling
-// off smoothly from the centre), so a system always has something to draw.
+// the asset folder (through the texture cache of the context in force), and when neither gives
+// one, a built-in soft white dot (32 x 32, alpha falling off smoothly from the centre), so a
+// system always has something to draw.
 #pragma once
 
 #include <memory>

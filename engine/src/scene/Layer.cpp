@@ -1,17 +1,15 @@
 #include "engine/scene/Layer.hpp"
 
-#include "engine/app/Director.hpp"
-
 namespace engine {
 
 Layer::Layer() {
   setAnchorPoint({0.5f, 0.5f});
   setIgnoreAnchorForPosition(true);
-  setContentSize(Director::instance().winSize());
+  setContentSize(contextCanvasSize());
 }
 
 bool Layer::init() {
-  setContentSize(Director::instance().winSize());
+  setContentSize(contextCanvasSize());
   return true;
 }
 

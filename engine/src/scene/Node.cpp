@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Action.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneContext.hpp"
@@ -287,6 +289,21 @@ void Node::unscheduleAllCallbacks() {
   if (context_ != nullptr) {
     context_->scheduler().unscheduleAll(this);
   }
+}
+
+Size Node::contextCanvasSize() const {
+  const SceneContext* context = context_ != nullptr ? context_ : ContextInForce::current();
+  return context != nullptr ? context->canvasSize() : Size{};
+}
+
+std::shared_ptr<Texture> Node::contextImage(std::string_view file) const {
+  SceneContext* context = context_ != nullptr ? context_ : ContextInForce::current();
+  if (context == nullptr) {
+    log("image \"%.*s\" not loaded: no scene context is in force to load it from", static_cast<int>(file.size()),
+        file.data());
+    return nullptr;
+  }
+  return context->textureCache().get(file);
 }
 
 TouchListener* Node::addTouchListener(TouchListener listener) {

@@ -1,14 +1,12 @@
 #include "engine/scene/Scene.hpp"
 
-#include "engine/app/Director.hpp"
-
 namespace engine {
 
 Scene::Scene() {
   scene_ = this;
   setAnchorPoint({0.5f, 0.5f});
   setIgnoreAnchorForPosition(true);
-  setContentSize(Director::instance().winSize());
+  setContentSize(contextCanvasSize());
 }
 
 const char* Scene::screenName() const {

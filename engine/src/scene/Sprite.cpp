@@ -1,15 +1,15 @@
 #include "engine/scene/Sprite.hpp"
 
-#include "engine/app/Director.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/TextureCache.hpp"
 
 namespace engine {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 std::unique_ptr<Sprite> Sprite::create(std::string_view file) {
-  return createWithTexture(Director::instance().textureCache().get(file));
+  std::unique_ptr<Sprite> sprite(new Sprite());
+  sprite->setDisplayFrame(sprite->contextImage(file));
+  return sprite;
 }
 
 std::unique_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> texture) {
@@ -20,7 +20,7 @@ std::unique_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> textu
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
-void Sprite::setTexture(std::string_view file) { setTexture(Director::instance().textureCache().get(file)); }
+void Sprite::setTexture(std::string_view file) { setTexture(contextImage(file)); }
 
 void Sprite::setDisplayFrame(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Director.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/render/TextureCache.hpp"
 
 namespace engine {
 
@@ -26,11 +24,11 @@ std::unique_ptr<MenuItemImage> MenuItemImage::create(std::string_view normalImag
 }
 
 void MenuItemImage::setNormalImage(std::string_view file) {
-  normal_ = Director::instance().textureCache().get(file);
+  normal_ = contextImage(file);
   setContentSize(normal_ ? Size{static_cast<float>(normal_->width()), static_cast<float>(normal_->height())} : Size{});
 }
 
-void MenuItemImage::setSelectedImage(std::string_view file) { selectedImage_ = Director::instance().textureCache().get(file); }
+void MenuItemImage::setSelectedImage(std::string_view file) { selectedImage_ = contextImage(file); }
 
 std::string MenuItemImage::contentDescription() const { return normal_ ? normal_->name() : std::string("(no image)"); }
 

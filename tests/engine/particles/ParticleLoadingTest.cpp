@@ -4,6 +4,8 @@
 
 #include "ParticleFixtures.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "support/SideContext.hpp"
 
 using namespace engine;
 using namespace particletest;
@@ -162,6 +164,26 @@ TEST_F(ParticleFileLoading, FallsBackFromABrokenEmbeddedImageToTheFileThenToTheB
   ASSERT_EQ(logLines().size(), 1u);
   EXPECT_NE(logLines()[0].find("b.plist"), std::string::npos);
   EXPECT_NE(logLines()[0].find("no texture"), std::string::npos);
+}
+
+TEST_F(ParticleFileLoading, TakesItsImageFileFromTheContextInForce) {
+  image("spark.png", 4, 4);
+  testsupport::SideContext side({100, 50});
+  {
+    ContextInForce installed(&side);
+    auto system = load("a.plist", gravityEmitter().string("textureFileName", "spark.png"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->definition().textureSource, ParticleTextureSource::File);
+    EXPECT_TRUE(side.textures.contains("spark.png"));
+    EXPECT_FALSE(director().textureCache().contains("spark.png"));
+  }
+  ContextInForce none(nullptr);
+  auto system = load("b.plist", gravityEmitter().string("textureFileName", "spark.png"));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->definition().textureSource, ParticleTextureSource::BuiltInDot);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_NE(logLines()[0].find("\"spark.png\" not loaded (no scene context is in force"), std::string::npos)
+      << logLines()[0];
 }
 
 TEST_F(ParticleFileLoading, ParsesAFileOnceHoweverManySystemsAreMadeFromIt) {

@@ -2,7 +2,13 @@
 // timers, drawing), the view, and the engine's services (scheduler, input, textures, audio).
 // There is one director for the process; the game reaches it through Director::instance(). It is
 // the context of every scene it is handed, so the engine's nodes reach its services through
-// their scene.
+// their scene, and for its whole lifetime the context in force, so nodes made outside any tree
+// take their images from its texture cache and the canvas size from its view. The engine below
+// it never names it.
+//
+// Ownership: the director owns the running, pending and outgoing scenes, the view, the services
+// (scheduler, input, textures, audio) and the nodes kept until the end of the frame; it holds the
+// frame renderer without owning it.
 //
 // Frame order: a pending scene change takes effect, then the running scene's actions (and the
 // per-frame updates of nodes that ask for one, such as particle systems) step, then
@@ -41,6 +47,7 @@ class Director final : public SceneContext {
   double animationInterval() const { return animationInterval_; }
   // The window size in design points: the design resolution once set, else the view's frame.
   Size winSize() const;
+  Size canvasSize() const override { return winSize(); }
 
   // --- Scenes ----------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
@@ -84,7 +91,7 @@ class Director final : public SceneContext {
   // --- Services --------------------------------------------------------------------------------
   Scheduler& scheduler() override { return scheduler_; }
   EventDispatcher& eventDispatcher() { return events_; }
-  TextureCache& textureCache() { return textures_; }
+  TextureCache& textureCache() override { return textures_; }
   AudioEngine& audio() { return audio_; }
 
   // --- Lifetime of nodes -----------------------------------------------------------------------
@@ -109,6 +116,9 @@ class Director final : public SceneContext {
   void stepActions(Scene* scene, double dt);
   void reportSceneChange(const Scene& scene, const std::optional<Transition>& transition) const;
 
+  // First in, last out: the director is in force from before its services exist until after
+  // they are gone.
+  ContextInForce inForce_{this};
   std::unique_ptr<GLView> view_;
   bool displayStats_ = false;
   double animationInterval_ = 1.0 / 60.0;

@@ -4,7 +4,8 @@
 // Tests and the headless runner drive the game through it; nothing in it sleeps or reads the clock.
 //
 // The driver resets the director when it starts and when it ends, installs itself as the
-// observer for its lifetime, and seeds the random source. It does not own the application.
+// observer for its lifetime, and seeds the random source. It drives the process's one director,
+// which it looks up once and holds; it owns neither that nor the application.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,8 @@ class HeadlessDriver : public Observer {
   std::size_t count(std::string_view text) const;
   void clearEvents() { events_.clear(); }
 
-  Scene* scene() const { return Director::instance().runningScene(); }
+  Director& director() const { return director_; }
+  Scene* scene() const { return director_.runningScene(); }
   // The running screen (the scene's layer) as its class, or null.
   template <class T>
   T* screen() const {
@@ -80,6 +82,7 @@ class HeadlessDriver : public Observer {
  private:
   void record(std::string text);
 
+  Director& director_;
   Application* app_ = nullptr;
   double clock_ = 0.0;
   std::int64_t frameCount_ = 0;

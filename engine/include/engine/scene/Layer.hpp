@@ -1,5 +1,6 @@
-// A full-window node: it covers the window's design size, places its bottom-left corner at its
-// position and scales and turns about its centre. Screens and panels are layers.
+// A full-window node: it covers the canvas of the context it is made in (see Node), places its
+// bottom-left corner at its position and scales and turns about its centre. Screens and panels
+// are layers.
 #pragma once
 
 #include "engine/scene/Node.hpp"

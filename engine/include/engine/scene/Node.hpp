@@ -10,7 +10,9 @@
 // (installed by the director) and keeps that context once it has one. A node that has none yet
 // (built before its tree is handed to the director) keeps its timers, its request for per-frame
 // work and the children it removes until its tree gets one; they then go to the context in the
-// order they were asked for, and a timer's delay counts from then.
+// order they were asked for, and a timer's delay counts from then. Images by file name and the
+// canvas size come from the same context, or, for a node that has none yet, from the context in
+// force (see SceneContext), so a node made outside any tree knows its size at once.
 //
 // Units: design points (y up), degrees clockwise, opacity 0-255, seconds.
 #pragma once
@@ -33,6 +35,7 @@ class Action;
 class DrawList;
 class Scene;
 class SceneContext;
+class Texture;
 
 class Node {
  public:
@@ -181,6 +184,10 @@ class Node {
   // without working out its transform.
   virtual bool hasContentToDraw() const { return false; }
   void setWantsUpdate(bool wants);
+  // From the tree's context, else the context in force: the canvas (0 x 0 without a context) and
+  // the image of a file (null without a context, with a log line, as for a file that is missing).
+  Size contextCanvasSize() const;
+  std::shared_ptr<Texture> contextImage(std::string_view file) const;
 
  private:
   friend class Director;

@@ -14,7 +14,8 @@ class Texture;
 
 class Sprite : public Node {
  public:
-  // From the texture cache; never null (an unknown file gives an empty sprite).
+  // From the texture cache of the context in force (see Node); never null (an unknown file, or
+  // no context, gives an empty sprite).
   static std::unique_ptr<Sprite> create(std::string_view file);
   static std::unique_ptr<Sprite> createWithTexture(std::shared_ptr<Texture> texture);
 
