@@ -63,7 +63,6 @@ const std::filesystem::path& Files::writableFolder() {
   return writableStorage();
 }
 
-bool Files::rootsAreFixed() { return rootsFixed.load(); }
 void Files::reopenRoots() { rootsFixed.store(false); }
 
 std::optional<std::filesystem::path> Files::writablePath(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
@@ -69,10 +70,8 @@ TEST(FileRoots, AreFixedByTheFirstReadOfEitherUntilTheRunEnds) {
     EXPECT_TRUE(engine::Files::setAssetRoot(first.path()));
     EXPECT_TRUE(engine::Files::setWritableFolder(writable.path()));
     EXPECT_TRUE(engine::Files::setAssetRoot(second.path())) << "nothing has read it yet";
-    EXPECT_FALSE(engine::Files::rootsAreFixed());
     EXPECT_EQ(engine::Files::writablePath("photo.png"), writable.path() / "photo.png");
-    EXPECT_TRUE(engine::Files::rootsAreFixed()) << "a read of the writable folder fixes the asset folder too";
-    EXPECT_FALSE(engine::Files::setAssetRoot(first.path()));
+    EXPECT_FALSE(engine::Files::setAssetRoot(first.path())) << "a read of the writable folder fixes both";
     EXPECT_FALSE(engine::Files::setWritableFolder({}));
     EXPECT_EQ(engine::Files::assetRoot(), second.path());
     EXPECT_EQ(engine::Files::writableFolder(), writable.path());
@@ -83,11 +82,9 @@ TEST(FileRoots, AreFixedByTheFirstReadOfEitherUntilTheRunEnds) {
     EXPECT_EQ(refused[1].rfind("log: writable folder stays \"" + writable.path().string() + "\", not \"\"", 0), 0u)
         << refused[1];
   }
-  EXPECT_FALSE(engine::Files::rootsAreFixed()) << "the driver's end ends the run";
-  EXPECT_EQ(engine::Files::assetRoot(), second.path()) << "kept as set";
-  EXPECT_TRUE(engine::Files::rootsAreFixed());
-  engine::HeadlessDriver next(1);
-  EXPECT_TRUE(engine::Files::setWritableFolder({}));
+  EXPECT_TRUE(engine::Files::setWritableFolder({})) << "the driver's end ends the run";
+  EXPECT_EQ(engine::Files::assetRoot(), second.path()) << "and keeps the folders as set";
+  engine::resetProcessState();
 }
 
 }  // namespace

@@ -36,8 +36,6 @@ class Files {
   static const std::filesystem::path& assetRoot();
   // Empty while none was set.
   static const std::filesystem::path& writableFolder();
-  // Whether the folders are fixed (read since the engine's run began).
-  static bool rootsAreFixed();
   // Where the file of that name goes in the writable folder, or nothing when the name is unsafe
   // (one log line each time) or no writable folder was set (one log line in the run).
   static std::optional<std::filesystem::path> writablePath(std::string_view name);
