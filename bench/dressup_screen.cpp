@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/app/Director.hpp"
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/frame/RenderTarget.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
@@ -23,6 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct Headless {
   Headless() {
+    engine::resetProcessState();
     auto& d = engine::Director::instance();
     d.setOpenGLView(engine::GLView::create("bench"));
     d.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
@@ -33,7 +35,7 @@ struct Headless {
     resetGlobalState();
   }
   ~Headless() {
-    engine::Director::instance().reset();
+    engine::resetProcessState();
     std::filesystem::remove_all(data);
   }
   // A running dress-up screen with its buttons slid in.

@@ -15,6 +15,7 @@
 #include "desktop/ScriptPlayer.hpp"
 #include "desktop/TouchTracker.hpp"
 #include "engine/app/Director.hpp"
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
 
@@ -291,8 +292,7 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   auto* view = dynamic_cast<WindowView*>(director.openGLView());
   if (!launched || view == nullptr) {
     engine::log(launched ? "the game runs without a window: nothing to show" : "the game did not launch");
-    director.reset();
-    engine::GLView::setFactory({});
+    engine::resetProcessState();
     return 1;
   }
 
@@ -345,8 +345,7 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
 
   if (options.frameReport) report.print(out);
   director.setFrameRenderer(nullptr);
-  director.reset();
-  engine::GLView::setFactory({});
+  engine::resetProcessState();
   return 0;
 }
 

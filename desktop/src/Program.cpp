@@ -250,6 +250,7 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
     options.shotFolder = shots;
     options.frameReport = o.frameReport;
     code = runInWindow(app, options, out);
+    logTo(err, name);  // the end of the window's run put the log back on plain standard error
     SDL_Quit();
   }
   if (quiet && code != 0) {

@@ -1,6 +1,7 @@
 // A running engine for one test: a headless driver (fixed frames, recorded events), a view with
 // the 768 x 1024 design canvas, and a running scene with one full-window layer to put nodes in.
-// Images for the test are written as real PNG files into a folder of its own that is the asset root.
+// Images for the test are written as real PNG files into a folder of its own that is the asset root
+// (or the asset root is another folder, given at the start).
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/app/Director.hpp"
@@ -39,11 +41,13 @@ class CountedNode : public engine::Node {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
+  // The asset folder is the test's own (image() writes into it) unless another is given; either
+  // is fixed for the test, as the engine reads it.
+  explicit EngineTest(const std::optional<std::filesystem::path>& assetFolder = std::nullopt) {
     auto& director = engine::Director::instance();
     director.setOpenGLView(engine::GLView::create("test"));
     director.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
-    engine::Files::setAssetRoot(assets.path());
+    EXPECT_TRUE(engine::Files::setAssetRoot(assetFolder.value_or(assets.path())));
     auto root = engine::Scene::create();
     auto layerOwned = std::make_unique<engine::Layer>();
     layerOwned->init();

@@ -1,8 +1,12 @@
-// The whole game, launched headless on the generated art and sound: fixed 1/60 s frames, a
-// seeded random source, every log line, sound, host call, scene change and input switch recorded.
+// The whole game, launched headless on the generated art and sound (or on the art of another
+// folder, fixed before the launch): fixed 1/60 s frames, a seeded random source, every log line,
+// sound, host call, scene change and input switch recorded.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 #include "game/app/GameApplication.hpp"
 #include "game/app/GlobalState.hpp"
@@ -13,11 +17,22 @@
 
 namespace testsupport {
 
+// The folders a game is launched on, fixed for its run.
+struct GameFolders {
+  std::filesystem::path assets = QUILLABY_ASSET_DIR;
+  // The writable folder, inside the test's `data` folder: empty for `data` itself, nothing for
+  // a run without one.
+  std::optional<std::filesystem::path> writableInData = std::filesystem::path();
+};
+
 class GameTest : public ::testing::Test {
  public:
-  GameTest() {
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    engine::Files::setWritableFolder(data.path());
+  explicit GameTest(const GameFolders& folders = {}) {
+    EXPECT_TRUE(engine::Files::setAssetRoot(folders.assets));
+    const auto& inData = folders.writableInData;
+    EXPECT_TRUE(engine::Files::setWritableFolder(!inData ? std::filesystem::path()
+                                                 : inData->empty() ? data.path()
+                                                                   : data.path() / *inData));
     resetGlobalState();
     driver.launch(app);
   }

@@ -27,13 +27,43 @@ std::filesystem::path& writableStorage() {
   return folder;
 }
 
+std::atomic<bool> rootsFixed{false};
+
+// Whether a folder may be set now; logs the refusal of one that may not.
+bool mayChange(const char* what, const std::filesystem::path& current, const std::filesystem::path& wanted) {
+  if (!rootsFixed.load()) {
+    return true;
+  }
+  engine::log("%s stays \"%s\", not \"%s\": the engine has read it already; it is set once, before the game starts",
+              what, current.string().c_str(), wanted.string().c_str());
+  return false;
+}
+
 }  // namespace
 
-void Files::setAssetRoot(std::filesystem::path root) { assetRootStorage() = std::move(root); }
-const std::filesystem::path& Files::assetRoot() { return assetRootStorage(); }
+bool Files::setAssetRoot(std::filesystem::path root) {
+  if (!mayChange("asset folder", assetRootStorage(), root)) return false;
+  assetRootStorage() = std::move(root);
+  return true;
+}
 
-void Files::setWritableFolder(std::filesystem::path folder) { writableStorage() = std::move(folder); }
-const std::filesystem::path& Files::writableFolder() { return writableStorage(); }
+bool Files::setWritableFolder(std::filesystem::path folder) {
+  if (!mayChange("writable folder", writableStorage(), folder)) return false;
+  writableStorage() = std::move(folder);
+  return true;
+}
+
+const std::filesystem::path& Files::assetRoot() {
+  rootsFixed.store(true);
+  return assetRootStorage();
+}
+
+const std::filesystem::path& Files::writableFolder() {
+  rootsFixed.store(true);
+  return writableStorage();
+}
+
+void Files::reopenRoots() { rootsFixed.store(false); }
 
 std::optional<std::filesystem::path> Files::writablePath(std::string_view name) {
   if (!isSafeRelativeName(name)) {
@@ -41,14 +71,15 @@ std::optional<std::filesystem::path> Files::writablePath(std::string_view name) 
                 static_cast<int>(name.size()), name.data());
     return std::nullopt;
   }
-  if (writableStorage().empty()) {
+  const std::filesystem::path& folder = writableFolder();
+  if (folder.empty()) {
     static std::atomic<bool> told{false};
     if (!told.exchange(true)) {
       engine::log("no writable folder was set: nothing is saved in this run");
     }
     return std::nullopt;
   }
-  return writableStorage() / std::filesystem::path(std::string(name));
+  return folder / std::filesystem::path(std::string(name));
 }
 
 bool Files::isSafeRelativeName(std::string_view name) {

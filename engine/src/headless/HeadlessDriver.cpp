@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 
@@ -18,20 +19,13 @@ HeadlessDriver::HeadlessDriver(std::uint64_t seed) : director_(Director::instanc
   // No device, no window: the dummy drivers let the same audio code run.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  director_.reset();
+  resetProcessState();
   seedRandom(seed);
   setObserver(this);
   setLogSink([](std::string_view) {});
 }
 
-HeadlessDriver::~HeadlessDriver() {
-  director_.reset();
-  setLogSink(nullptr);
-  if (observer() == this) {
-    setObserver(nullptr);
-  }
-  seedRandom(std::nullopt);
-}
+HeadlessDriver::~HeadlessDriver() { resetProcessState(); }
 
 bool HeadlessDriver::launch(Application& app) {
   app_ = &app;

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.hpp"
 #include "engine/actions/Easing.hpp"
+#include "engine/app/ProcessState.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/CaseNames.hpp"
 #include "support/EngineTest.hpp"
@@ -255,7 +256,7 @@ TEST_F(Actions, ANodeWhoseActionsEndedRunsTheNextOnesItIsGiven) {
 TEST_F(Actions, ANodeKeptOutsideAnySceneSurvivesTheDirectorsReset) {
   auto loose = std::make_unique<Node>();
   loose->runAction(moveBy(1.0, {10, 0}));
-  director().reset();
+  engine::resetProcessState();
   loose.reset();  // must not reach back into the director's forgotten bookkeeping
   SUCCEED();
 }

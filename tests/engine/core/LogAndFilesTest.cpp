@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
@@ -55,11 +56,35 @@ TEST(CheckedRead, ASymbolicLinkLoopIsNamedAsOne) {
   EXPECT_NE(problem.find("ELOOP"), std::string::npos) << problem;
 
   KeptLines kept;
-  engine::Files::setAssetRoot(folder.path());
-  EXPECT_FALSE(engine::Files::readAsset("click.mp3"));
-  engine::Files::setAssetRoot("assets");
+  EXPECT_FALSE(engine::Files::readAsset("click.mp3", folder.path()));
   ASSERT_EQ(kept.lines.size(), 1u);
   EXPECT_EQ(kept.lines[0], "asset " + loop.string() + " " + problem);
+}
+
+// The asset and writable folders may be set until either is read; from then on they are fixed
+// (a set is refused with a line saying so) until the engine's run ends, which keeps them as set.
+TEST(FileRoots, AreFixedByTheFirstReadOfEitherUntilTheRunEnds) {
+  const testsupport::TempFolder first, second, writable;
+  {
+    engine::HeadlessDriver driver(1);
+    EXPECT_TRUE(engine::Files::setAssetRoot(first.path()));
+    EXPECT_TRUE(engine::Files::setWritableFolder(writable.path()));
+    EXPECT_TRUE(engine::Files::setAssetRoot(second.path())) << "nothing has read it yet";
+    EXPECT_EQ(engine::Files::writablePath("photo.png"), writable.path() / "photo.png");
+    EXPECT_FALSE(engine::Files::setAssetRoot(first.path())) << "a read of the writable folder fixes both";
+    EXPECT_FALSE(engine::Files::setWritableFolder({}));
+    EXPECT_EQ(engine::Files::assetRoot(), second.path());
+    EXPECT_EQ(engine::Files::writableFolder(), writable.path());
+    const auto refused = driver.lines("log: ");
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], "log: asset folder stays \"" + second.path().string() + "\", not \"" + first.path().string() +
+                              "\": the engine has read it already; it is set once, before the game starts");
+    EXPECT_EQ(refused[1].rfind("log: writable folder stays \"" + writable.path().string() + "\", not \"\"", 0), 0u)
+        << refused[1];
+  }
+  EXPECT_TRUE(engine::Files::setWritableFolder({})) << "the driver's end ends the run";
+  EXPECT_EQ(engine::Files::assetRoot(), second.path()) << "and keeps the folders as set";
+  engine::resetProcessState();
 }
 
 }  // namespace

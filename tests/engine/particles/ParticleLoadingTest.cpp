@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ParticleFixtures.hpp"
+#include "engine/app/ProcessState.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "support/SideContext.hpp"
@@ -206,7 +207,9 @@ TEST_F(ParticleFileLoading, TheSameNameInAnotherAssetFolderIsAnotherFile) {
   const auto other = assets.path() / "other";
   std::filesystem::create_directories(other);
   writeFile(other / "burst.plist", gravityEmitter().real("maxParticles", 7).xml());
-  Files::setAssetRoot(other);
+  EXPECT_FALSE(Files::setAssetRoot(other)) << "not while the engine that read the first runs";
+  resetProcessState();
+  ASSERT_TRUE(Files::setAssetRoot(other));
   auto second = ParticleSystem::create("burst.plist");
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
@@ -217,11 +220,7 @@ TEST_F(ParticleFileLoading, TheSameNameInAnotherAssetFolderIsAnotherFile) {
 // The files the game names, as the asset generator writes them.
 class GameParticleFiles : public ::testing::TestWithParam<const char*> {
  protected:
-  GameParticleFiles() {
-    Files::setAssetRoot(QUILLABY_ASSET_DIR);
-    clearParticleDefinitionCache();
-  }
-  ~GameParticleFiles() override { Director::instance().reset(); }
+  GameParticleFiles() { EXPECT_TRUE(Files::setAssetRoot(QUILLABY_ASSET_DIR)); }
   HeadlessDriver driver;
 };
 

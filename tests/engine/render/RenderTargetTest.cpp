@@ -40,9 +40,10 @@ std::vector<std::string> leftoversIn(const std::filesystem::path& folder) {
 // itself moved: the layer is drawn by its own transform.
 class Capture : public EngineTest {
  protected:
-  Capture() : writable(assets.path() / "writable") {
+  // Photos are saved into `writable`, or into the place of that relative name inside it.
+  explicit Capture(const std::filesystem::path& savedIn = {}) : writable(assets.path() / "writable") {
     std::filesystem::create_directories(writable);
-    Files::setWritableFolder(writable);
+    EXPECT_TRUE(Files::setWritableFolder(savedIn.empty() ? writable : writable / savedIn));
     holder = layer->addChild(std::make_unique<Node>());
     holder->setPosition(500, 500);  // the target ignores where the drawn node's parent is
     content = holder->addChild(std::make_unique<Node>());
@@ -125,11 +126,14 @@ TEST_F(Capture, ASecondSaveReplacesTheFirst) {
   EXPECT_EQ(leftoversIn(writable), std::vector<std::string>{"Image_Save.png"});
 }
 
-TEST_F(Capture, AFolderThatCannotExistGivesOneLogLineAndNoFile) {
+// A folder under a regular file can never be made, whoever runs the test.
+class CaptureUnderAFile : public Capture {
+ protected:
+  CaptureUnderAFile() : Capture("blocker/photos") { std::ofstream(writable / "blocker") << "not a folder"; }
+};
+
+TEST_F(CaptureUnderAFile, AFolderThatCannotExistGivesOneLogLineAndNoFile) {
   capture();
-  // A folder under a regular file can never be made, whoever runs the test.
-  std::ofstream(writable / "blocker") << "not a folder";
-  Files::setWritableFolder(writable / "blocker" / "photos");
   EXPECT_FALSE(target->saveToFile("Image_Save.png"));
   EXPECT_EQ(logLines(), 1u);
   EXPECT_EQ(leftoversIn(writable), std::vector<std::string>{"blocker"});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ProcessState.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
@@ -68,10 +69,10 @@ TEST_F(Prefetching, ARefusedFileIsLoggedOnceWhenItIsNeededAsWithoutAskingAhead) 
   EXPECT_EQ(lines.back(), "log: after");
 }
 
-// The folder an image is read from is the one in force when it was asked for: the worker that
-// decodes it is handed that folder and never reads the asset root, which the asking thread may
-// set anew meanwhile (a data race before, and then the image of whichever folder won).
-TEST_F(Prefetching, AnImageAskedForAheadIsReadFromTheFolderInForceWhenItWasAsked) {
+// The asset folder is fixed by the engine's first read: the workers busy with images asked for
+// ahead, and every load after, read the folder the run began with, whatever is set meanwhile;
+// another folder is taken once the run has ended, its decodes with it.
+TEST_F(Prefetching, TheAssetFolderStaysAsTheRunBeganUntilTheRunEnds) {
   TempFolder other;
   image("face.png", 2, 2);
   writePng(other.path() / "face.png", 4, 4);
@@ -80,14 +81,22 @@ TEST_F(Prefetching, AnImageAskedForAheadIsReadFromTheFolderInForceWhenItWasAsked
     many.push_back("busy" + std::to_string(i) + ".png");
     image(many.back(), 256, 256);
   }
-  cache().prefetch(many);  // keeps the workers busy, so face.png is likely still queued below
+  cache().prefetch(many);  // keeps the workers busy while the folder is asked to change
   cache().prefetch("face.png");
-  Files::setAssetRoot(other.path());
+  driver.clearEvents();
+  EXPECT_FALSE(Files::setAssetRoot(other.path()));
+  EXPECT_EQ(logLines(), std::vector<std::string>{"log: asset folder stays \"" + assets.path().string() + "\", not \"" +
+                                                 other.path().string() +
+                                                 "\": the engine has read it already; it is set once, before the game starts"});
   const auto face = cache().get("face.png");
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->width(), 2);
-  EXPECT_EQ(TextureCache::load("face.png")->width(), 4) << "a plain load reads the folder now in force";
+  EXPECT_EQ(TextureCache::load("face.png")->width(), 2) << "a plain load reads the same folder";
   for (const auto& f : many) EXPECT_NE(cache().get(f), nullptr) << f;
+
+  resetProcessState();
+  ASSERT_TRUE(Files::setAssetRoot(other.path()));
+  EXPECT_EQ(TextureCache::load("face.png")->width(), 4) << "the next run reads the folder it was given";
 }
 
 TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {

@@ -1,10 +1,11 @@
 // The celebration burst on a bare screen with the real particle files and sounds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/common/Celebration.hpp"
-#include "engine/core/Files.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "support/EngineTest.hpp"
@@ -22,8 +23,9 @@ class Stage : public ScreenLayer {
 
 class CelebrationTest : public testsupport::EngineTest {
  protected:
-  CelebrationTest() {
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+  // On the game's art, or on the test's own empty folder: no particle file at all.
+  explicit CelebrationTest(bool onTheGamesArt = true)
+      : EngineTest(onTheGamesArt ? std::optional<std::filesystem::path>(QUILLABY_ASSET_DIR) : std::nullopt) {
     auto owned = std::make_unique<Stage>();
     owned->init();
     owned->scale_x = 0.5f;
@@ -43,6 +45,11 @@ class CelebrationTest : public testsupport::EngineTest {
   Stage* stage = nullptr;
   Celebration celebration;
   engine::ParticleSystem* burst = nullptr;
+};
+
+class CelebrationWithoutParticleFiles : public CelebrationTest {
+ protected:
+  CelebrationWithoutParticleFiles() : CelebrationTest(false) {}
 };
 
 }  // namespace
@@ -81,8 +88,7 @@ TEST_F(CelebrationTest, InputIsOffForOneSecondAndTheScreensCallbackTurnsItOn) {
   EXPECT_TRUE(director().eventDispatcher().isEnabled());
 }
 
-TEST_F(CelebrationTest, AMissingParticleFileStillCheersAndAddsNothing) {
-  engine::Files::setAssetRoot(assets.path());  // a folder without the particle files
+TEST_F(CelebrationWithoutParticleFiles, AMissingParticleFileStillCheersAndAddsNothing) {
   const std::size_t before = stage->children().size();
   cheer();
   EXPECT_EQ(burst, nullptr);

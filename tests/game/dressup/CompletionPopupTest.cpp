@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "DressupFixture.hpp"
-#include "engine/core/Files.hpp"
 #include "engine/frame/RenderTarget.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Menu.hpp"
@@ -51,6 +50,7 @@ std::size_t pixelIndex(Vec2 designPoint) {
 
 class CompletionPopup : public DressupTest {
  protected:
+  explicit CompletionPopup(const testsupport::GameFolders& folders = {}) : DressupTest(folders) {}
   std::filesystem::path photoFile() const { return data.path() / "Image_Save.png"; }
   // Taps the camera; the popup is built on the tick after the touch, the photo written meanwhile.
   void takePhoto() {
@@ -268,8 +268,12 @@ TEST_F(CompletionPopup, AFailedWriteKeepsThePreviousPhotoWholeLogsOnceAndStillSh
   EXPECT_NE(s->photo->texture(), nullptr);
 }
 
-TEST_F(CompletionPopup, WithoutAWritableFolderNoPhotoIsWrittenAnywhereAndOneLineSaysSo) {
-  engine::Files::setWritableFolder({});
+class CompletionPopupWithoutAWritableFolder : public CompletionPopup {
+ protected:
+  CompletionPopupWithoutAWritableFolder() : CompletionPopup({.writableInData = std::nullopt}) {}
+};
+
+TEST_F(CompletionPopupWithoutAWritableFolder, NoPhotoIsWrittenAnywhereAndOneLineSaysSo) {
   // Where the run was started: a photo without a folder would land here.
   const testsupport::TempFolder started;
   const auto before = std::filesystem::current_path();
@@ -286,9 +290,13 @@ TEST_F(CompletionPopup, WithoutAWritableFolderNoPhotoIsWrittenAnywhereAndOneLine
   EXPECT_NE(s->photo->texture(), nullptr);
 }
 
-TEST_F(CompletionPopup, AFolderThatRefusesFilesIsLoggedOnceAndThePopupStillShows) {
+class CompletionPopupIntoAFile : public CompletionPopup {
+ protected:
+  CompletionPopupIntoAFile() : CompletionPopup({.writableInData = "not-a-folder"}) {}
+};
+
+TEST_F(CompletionPopupIntoAFile, AFolderThatRefusesFilesIsLoggedOnceAndThePopupStillShows) {
   std::ofstream(data.path() / "not-a-folder") << "x";
-  engine::Files::setWritableFolder(data.path() / "not-a-folder");
   takePhoto();
   const auto logs = driver.lines("log: photo");
   ASSERT_EQ(logs.size(), 1u);

@@ -12,7 +12,7 @@
 
 class DressupTest : public testsupport::GameTest {
  protected:
-  DressupTest() {
+  explicit DressupTest(const testsupport::GameFolders& folders = {}) : GameTest(folders) {
     s = open<Dressup_playarea>();
     driver.advance(0.6);  // the buttons have slid in
     driver.clearEvents();

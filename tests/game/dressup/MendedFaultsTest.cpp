@@ -1,13 +1,12 @@
 // What the dress-up does where a plain reading would fail: pictures that do not load, and long
 // visits that would pile up nodes.
-#include <fstream>
 #include <functional>
 
 #include "DressupFixture.hpp"
 #include "game/app/GlobalState.hpp"
-#include "engine/core/Files.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Menu.hpp"
+#include "support/ChangedArt.hpp"
 
 namespace {
 
@@ -19,16 +18,14 @@ std::size_t nodesBelow(engine::Node* root) {
 
 }  // namespace
 
-TEST_F(DressupTest, APictureThatWillNotLoadLeavesTheLayerAsItWasWithOneLogLineAndTheRestRuns) {
-  // The real art, but for one picture that is not a picture.
-  for (const auto& entry : std::filesystem::directory_iterator(QUILLABY_ASSET_DIR)) {
-    std::filesystem::create_symlink(entry.path(), data.path() / entry.path().filename());
-  }
-  std::filesystem::remove(data.path() / "hair_use_4.png");
-  std::ofstream(data.path() / "hair_use_4.png") << "not a picture";
-  engine::Files::setAssetRoot(data.path());
-  engine::Director::instance().textureCache().clear();
+// The real art, but for one picture that is not a picture.
+class DressupWithABrokenPicture : private testsupport::ChangedArt, public DressupTest {
+ protected:
+  DressupWithABrokenPicture()
+      : ChangedArt(Changes{{"hair_use_4.png", "not a picture"}}), DressupTest({.assets = ChangedArt::path()}) {}
+};
 
+TEST_F(DressupWithABrokenPicture, APictureThatWillNotLoadLeavesTheLayerAsItWasWithOneLogLineAndTheRestRuns) {
   openCategory(s->hair_button);
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);

@@ -2,15 +2,12 @@
 // cannot be loaded.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "MakeupFixture.hpp"
 #include "game/common/AdPacing.hpp"
 #include "game/app/GlobalState.hpp"
-#include "engine/core/Files.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/panels/Setting_Playarea.hpp"
+#include "support/ChangedArt.hpp"
 
 using namespace makeup_test;
 
@@ -158,18 +155,11 @@ TEST_F(MakeupTest, ASecondItemWithinTheSecondAfterAnApplicationIsIgnoredAndTheLe
 // ---- Looks that cannot be loaded --------------------------------------------------------------
 
 // The real art, but "lips_use_4.png" is not a picture and "eye_shadow_use_3.png" is missing.
-class MakeupWithBrokenLooks : public MakeupTest {
+class MakeupWithBrokenLooks : private testsupport::ChangedArt, public MakeupTest {
  protected:
-  MakeupWithBrokenLooks() {
-    for (const auto& file : std::filesystem::directory_iterator(QUILLABY_ASSET_DIR)) {
-      const auto name = file.path().filename();
-      if (name == "lips_use_4.png" || name == "eye_shadow_use_3.png") continue;
-      std::filesystem::create_symlink(file.path(), art.path() / name);
-    }
-    std::ofstream(art.path() / "lips_use_4.png") << "not a picture";
-    engine::Files::setAssetRoot(art.path());
-  }
-  ~MakeupWithBrokenLooks() override { engine::Files::setAssetRoot(QUILLABY_ASSET_DIR); }
+  MakeupWithBrokenLooks()
+      : ChangedArt(Changes{{"lips_use_4.png", "not a picture"}, {"eye_shadow_use_3.png", std::nullopt}}),
+        MakeupTest({.assets = ChangedArt::path()}) {}
 
   // The log lines of an application, less the cheer's and the touch's own.
   std::vector<std::string> problems(double from) const {
@@ -179,8 +169,6 @@ class MakeupWithBrokenLooks : public MakeupTest {
     }
     return out;
   }
-
-  testsupport::TempFolder art;
 };
 
 TEST_F(MakeupWithBrokenLooks, ALookThatCannotBeLoadedLeavesTheLayerAsItWasWithOneLogLineAndTheRestRuns) {

@@ -36,7 +36,7 @@ inline bool onCanvas(const engine::Node* n) {
 
 class MakeupTest : public testsupport::GameTest {
  protected:
-  MakeupTest() { s = open<Screen>(); }
+  explicit MakeupTest(const testsupport::GameFolders& folders = {}) : GameTest(folders) { s = open<Screen>(); }
 
   engine::Sprite* item(std::size_t c, int k) const { return (s->*kItems[c])[std::size_t(k)]; }
   engine::Sprite* button(std::size_t c) const { return s->*kButtons[c]; }

@@ -2,12 +2,10 @@
 // playable without its sprays, steam and bursts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "SpaTest.hpp"
-#include "engine/core/Files.hpp"
+#include "engine/particles/ParticleDefinition.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "support/ChangedArt.hpp"
 
 using engine::Vec2;
 using spatest::SpaTest;
@@ -94,25 +92,19 @@ struct BadParticles {
   bool corrupt;  // present but not a property list; else missing
 };
 
-class SpaWithBadParticles : public SpaTest, public ::testing::WithParamInterface<BadParticles> {
+// The game's assets, every particle file of the spa missing or corrupt.
+class SpaWithBadParticles : public ::testing::WithParamInterface<BadParticles>,
+                            private testsupport::ChangedArt,
+                            public SpaTest {
  protected:
-  // The game's assets, every particle file of the spa missing or corrupt.
-  void useBrokenAssets() {
-    for (const auto& entry : std::filesystem::directory_iterator(QUILLABY_ASSET_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (isSpaParticleFile(name)) {
-        if (GetParam().corrupt) std::ofstream(assets.path() / name) << "<plist>half a file";
-      } else {
-        std::filesystem::create_symlink(entry.path(), assets.path() / name);
-      }
-    }
-    engine::Files::setAssetRoot(assets.path());
-  }
-  static bool isSpaParticleFile(const std::string& name) {
+  SpaWithBadParticles() : ChangedArt(brokenFiles(GetParam())), SpaTest({.assets = ChangedArt::path()}) {}
+
+  static Changes brokenFiles(const BadParticles& bad) {
+    Changes changes;
     for (const char* file : kFiles) {
-      if (name == file) return true;
+      changes[file] = bad.corrupt ? std::optional<std::string>("<plist>half a file") : std::nullopt;
     }
-    return false;
+    return changes;
   }
   std::size_t linesAbout(const char* file) const {
     std::size_t n = 0;
@@ -121,11 +113,12 @@ class SpaWithBadParticles : public SpaTest, public ::testing::WithParamInterface
   }
   static constexpr const char* kFiles[] = {"shower_particle.plist", "steam.plist", "attrection_star.plist",
                                            "eyebrow.plist"};
-  testsupport::TempFolder assets;
 };
 
 TEST_P(SpaWithBadParticles, LeavesTheSystemsOutAndTheStepsStillWork) {
-  useBrokenAssets();
+  // The fixture's screen has read the broken files already; forgotten, they are read again by the
+  // screen whose lines this test counts.
+  engine::clearParticleDefinitionCache();
   driver.clearEvents();
   engine::Director::instance().replaceScene(spa_screen_playarea::createScene());
   driver.frame();

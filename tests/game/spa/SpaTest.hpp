@@ -16,7 +16,9 @@ using engine::Vec2;
 
 class SpaTest : public testsupport::GameTest {
  protected:
-  SpaTest() { s = open<spa_screen_playarea>(); }
+  explicit SpaTest(const testsupport::GameFolders& folders = {}) : GameTest(folders) {
+    s = open<spa_screen_playarea>();
+  }
 
   const spa::SpaStep& row(int n) const { return spa::step(n); }
   engine::Sprite* icon(int n) const { return s->tool_icons[static_cast<std::size_t>(row(n).icon)]; }

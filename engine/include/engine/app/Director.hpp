@@ -104,11 +104,13 @@ class Director final : public SceneContext {
   // by the frame, so a screen full of idle nodes (finished bursts kept as children) costs nothing.
   void track(Node* node) override;
 
+ private:
   // Ends the running scene and returns every service to its first state: no view, no scene,
-  // input on, animating, clock at 0. For tests and for shutting down.
+  // input on, animating, clock at 0. Reached through resetProcessState (ProcessState.hpp), which
+  // returns the rest of the process's state with it.
+  friend void resetProcessState();
   void reset();
 
- private:
   Director() = default;
   ~Director();
   void startScene(std::unique_ptr<Scene> scene, std::optional<Transition> transition);

@@ -3,6 +3,12 @@
 // folder; anything that would reach outside it (absolute paths, "..") is refused. There is no
 // writable folder until one is set: until then nothing is written.
 //
+// The two folders are set once, before the engine starts, and read-only after: the first read of
+// either fixes both, and a later set is refused (false, one log line) until the engine's run ends
+// (resetProcessState, engine/app/ProcessState.hpp). A decode worker, a sound or a particle file
+// therefore never sees the folder change under it; a test that needs other folders starts a
+// fresh engine. The folders are set on the main thread; once fixed, any thread may read them.
+//
 // Reading never throws and never blocks: only regular files of at most a given size are read
 // (a folder, a FIFO, a device or an oversized file under an asset's name is refused before any
 // byte is read), in one pass into a buffer of the file's size.
@@ -23,10 +29,11 @@ class Files {
   // Larger than any image, sound or particle file the game ships.
   static constexpr std::size_t kMaxAssetBytes = std::size_t{64} << 20;
 
-  static void setAssetRoot(std::filesystem::path root);
+  // Whether the folder was taken: false, with a log line, once the folders are fixed.
+  static bool setAssetRoot(std::filesystem::path root);
+  static bool setWritableFolder(std::filesystem::path folder);
+  // Reading either folder fixes both.
   static const std::filesystem::path& assetRoot();
-
-  static void setWritableFolder(std::filesystem::path folder);
   // Empty while none was set.
   static const std::filesystem::path& writableFolder();
   // Where the file of that name goes in the writable folder, or nothing when the name is unsafe
@@ -51,6 +58,11 @@ class Files {
 
   // Whether the name stays inside its folder: relative, no "..", no empty name.
   static bool isSafeRelativeName(std::string_view name);
+
+ private:
+  friend void resetProcessState();
+  // The folders open for setting again, as they are: the run that read them has ended.
+  static void reopenRoots();
 };
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 // recorded as timestamped lines ("log: ...", "audio: ...", "host: ...", "scene: ...", "input: ...").
 // Tests and the headless runner drive the game through it; nothing in it sleeps or reads the clock.
 //
-// The driver resets the director when it starts and when it ends, installs itself as the
-// observer for its lifetime, and seeds the random source. It drives the process's one director,
-// which it looks up once and holds; it owns neither that nor the application.
+// The driver returns the process's state to its first state when it starts and when it ends
+// (resetProcessState: the director, the observer, the log sink, the random source; the asset and
+// writable folders open for setting again, as they are), installs itself as the observer for its
+// lifetime, and seeds the random source. It drives the process's one director, which it looks up
+// once and holds; it owns neither that nor the application.
 #pragma once
 
 #include <cstdint>
