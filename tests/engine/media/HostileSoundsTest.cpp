@@ -26,7 +26,8 @@ using namespace engine;
 namespace {
 
 // The address and thread sanitizers reserve far more address space than any cap on it would
-// leave, so under them the memory cap is the sanitizer's own, set through its options variable.
+// leave, so under them the memory cap is the sanitizer's own, set through its options variable
+// (empty: no sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr const char* kSanitizerOptions = "ASAN_OPTIONS";
 #elif defined(__SANITIZE_THREAD__)
@@ -37,10 +38,10 @@ constexpr const char* kSanitizerOptions = "ASAN_OPTIONS";
 #elif __has_feature(thread_sanitizer)
 constexpr const char* kSanitizerOptions = "TSAN_OPTIONS";
 #else
-constexpr const char* kSanitizerOptions = nullptr;
+constexpr const char* kSanitizerOptions = "";
 #endif
 #else
-constexpr const char* kSanitizerOptions = nullptr;
+constexpr const char* kSanitizerOptions = "";
 #endif
 
 constexpr const char* kChildVariable = "QUILLABY_HOSTILE_SOUND_CHILD";
@@ -123,7 +124,7 @@ class HostileSounds : public testsupport::EngineTest, public ::testing::WithPara
   // The case itself, in the child.
   void play(const HostileSound& c) {
     ::alarm(10);
-    if (kSanitizerOptions == nullptr) {  // a sanitizer's own limit is set by the parent
+    if (*kSanitizerOptions == '\0') {  // a sanitizer's own limit is set by the parent
       const rlimit limit{std::size_t{2} << 30, std::size_t{2} << 30};
       ::setrlimit(RLIMIT_AS, &limit);
     }
@@ -154,7 +155,7 @@ TEST_P(HostileSounds, AreSkippedWithOneLogLineAndTheNextSoundPlays) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const auto output = assets.path() / "child-output.txt";
   std::vector<std::string> env = {std::string(kChildVariable) + "=1"};
-  if (kSanitizerOptions != nullptr) {
+  if (*kSanitizerOptions != '\0') {
     const char* options = std::getenv(kSanitizerOptions);
     env.push_back(std::string(kSanitizerOptions) + "=" + (options != nullptr ? options : "") + ":hard_rss_limit_mb=2048");
   }
