@@ -27,7 +27,7 @@ struct HairStyle {
 // The hair that covers the skull, slightly larger than the head.
 void capPath(cairo_t* cr, double lift = 0) {
   smooth(cr,
-         mirrored({{355, 28 - lift}, {388, 31 - lift}, {412, 50}, {421, 80}, {422, 108}, {414, 122},
+         mirrored({{355, 22 - lift}, {392, 25 - lift}, {418, 46}, {427, 80}, {427, 108}, {416, 122},
                    {355, 122}},
                   kAxis),
          true);
