@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-quillaby_install_deps "${QUILLABY_GAME_PACKAGES[@]}" "${QUILLABY_DOCS_PACKAGES[@]}"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(quillaby_jobs)" --target quillaby
+quillaby_build_for_pictures quillaby
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillaby-demo-tour-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

@@ -22,7 +22,8 @@ QUILLABY_TEST_PACKAGES=(
   xvfb xauth
 )
 
-# Remaking the README's pictures (scripts/demo-tour-picture.sh): ImageMagick lays the shots out.
+# Remaking the README's pictures (scripts/demo-tour-picture.sh, scripts/layouts-picture.sh):
+# ImageMagick lays the shots out.
 QUILLABY_DOCS_PACKAGES=(imagemagick)
 
 # The web build and its browser test: Debian's Emscripten (its optimizer needs acorn), the tools
@@ -99,4 +100,12 @@ quillaby_install_deps() {
 # How many compile and test jobs to run at once: QUILLABY_JOBS, else one per processor.
 quillaby_jobs() {
   echo "${QUILLABY_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# What the README's picture scripts share: the packages that build the game and lay pictures out,
+# then the default preset's target $1 built.
+quillaby_build_for_pictures() {
+  quillaby_install_deps "${QUILLABY_GAME_PACKAGES[@]}" "${QUILLABY_DOCS_PACKAGES[@]}"
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$(quillaby_jobs)" --target "$1"
 }

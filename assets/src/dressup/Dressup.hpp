@@ -11,7 +11,8 @@ namespace assetgen::dressup {
 
 void registerBody(Registry& registry);        // full figure and face parts
 void registerDresses(Registry& registry);     // worn dresses and their icons
-void registerHair(Registry& registry);        // hair styles and hair flowers
+void registerHair(Registry& registry);        // hair styles
+void registerFlowers(Registry& registry);     // hair flowers
 void registerJewellery(Registry& registry);   // necklaces and earrings
 void registerShoes(Registry& registry);       // shoes
 void registerButtons(Registry& registry);     // the six category buttons

@@ -8,6 +8,7 @@ void registerDressup(assetgen::Registry& registry) {
   registerBody(registry);
   registerDresses(registry);
   registerHair(registry);
+  registerFlowers(registry);
   registerJewellery(registry);
   registerShoes(registry);
   registerButtons(registry);

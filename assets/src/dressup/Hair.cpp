@@ -1,9 +1,10 @@
-// Ten hair styles and eight hair flowers. Hair is drawn above the face, the earrings and the
-// dress, so each style is painted into a group and the face, the neck and the earring drops are
-// cut out of it again: the hair then sits around the face and behind the ears.
+// Ten hair styles. Hair is drawn above the face, the earrings and the dress, so each style is
+// painted into a group and the face, the neck and the earring drops are cut out of it again: the
+// hair then sits around the face and behind the ears.
 #include "Dressup.hpp"
 #include "Garment.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,7 +15,6 @@ using namespace paint;
 namespace {
 
 constexpr int kHairW = 260, kHairH = 420;
-constexpr int kFlowerW = 330, kFlowerH = 410;
 
 struct HairStyle {
   Rgb color;
@@ -27,7 +27,7 @@ struct HairStyle {
 // The hair that covers the skull, slightly larger than the head.
 void capPath(cairo_t* cr, double lift = 0) {
   smooth(cr,
-         mirrored({{355, 28 - lift}, {388, 31 - lift}, {412, 50}, {421, 80}, {422, 108}, {414, 122},
+         mirrored({{355, 22 - lift}, {392, 25 - lift}, {418, 46}, {427, 80}, {427, 108}, {416, 122},
                    {355, 122}},
                   kAxis),
          true);
@@ -139,6 +139,27 @@ double pulledBack(double x) {
   return 56 + d * d * 0.013 + (d > 46 ? (d - 46) * 1.2 : 0);
 }
 
+// The flower is pinned at one spot whatever the style, and its leaves reach down to about 79 at
+// the right temple. Styles whose hairline climbs high there bring a lock from the parting down
+// over that temple, its edge at the bangs' height, so the flower rests on hair, not on her brow.
+double sweptLock(double x) {
+  if (x <= kAxis - 4) return 0;
+  const double t = std::clamp((x - (kAxis - 4)) / 40, 0.0, 1.0);
+  return 56 + 28 * std::sin(t * kPi / 2);
+}
+// The larger of the two edges, rounded where they meet so the temple has no corner.
+double underTheLock(double hairline, double x) {
+  const double lock = sweptLock(x), k = 6;
+  return (hairline + lock + std::sqrt((hairline - lock) * (hairline - lock) + k * k)) / 2;
+}
+double pulledBackUnderTheFlower(double x) { return underTheLock(pulledBack(x), x); }
+double centrePartUnderTheFlower(double x) { return underTheLock(centrePart(x), x); }
+
+// Strands that follow the lock's edge up towards the parting.
+void lockStrands(cairo_t* cr, Rgb c) {
+  strands(cr, {{{362, 48}, {376, 60}, {388, 80}}, {{372, 44}, {388, 58}, {398, 80}}}, c, 0.5);
+}
+
 // 1. Long straight hair with blunt bangs.
 void hairLongStraight(cairo_t* cr, Rgb c, double line) {
   for (int side : {-1, 1}) {
@@ -167,6 +188,7 @@ void hairPonytail(cairo_t* cr, Rgb c, double line) {
   strands(cr, {{{430, 60}, {452, 110}, {452, 200}}, {{440, 52}, {462, 100}, {458, 170}}}, c);
   capPath(cr, 2);
   shape(cr, c, line, 0.2);
+  lockStrands(cr, c);
   strands(cr, {{{330, 50}, {360, 36}, {400, 38}}, {{320, 70}, {360, 48}, {402, 44}}, {{390, 80}, {400, 56}, {406, 44}}}, c, 0.45);
   shine(cr, kAxis - 6, 88, 50, kPi * 1.2, kPi * 1.5, c);
   // Hair tie.
@@ -193,6 +215,7 @@ void hairBraids(cairo_t* cr, Rgb c, double line) {
   cairo_move_to(cr, kAxis, 30);
   cairo_line_to(cr, kAxis, 52);
   ink(cr, line * 0.8);
+  lockStrands(cr, c);
   strands(cr, {{{350, 36}, {330, 50}, {305, 80}}, {{360, 36}, {380, 50}, {405, 80}}}, c);
   shine(cr, kAxis - 10, 84, 46, kPi * 1.15, kPi * 1.45, c);
 }
@@ -219,6 +242,7 @@ void hairBun(cairo_t* cr, Rgb c, double line) {
   strokeColor(cr, darker(c, 0.35), 1.6, 0.6);
   capPath(cr, 2);
   shape(cr, c, line, 0.2);
+  lockStrands(cr, c);
   strands(cr, {{{320, 80}, {330, 50}, {352, 34}}, {{390, 80}, {382, 50}, {360, 34}}, {{300, 96}, {318, 60}, {345, 38}}}, c, 0.45);
   // Wisps at the temples.
   for (int side : {-1, 1}) {
@@ -280,6 +304,7 @@ void hairSpaceBuns(cairo_t* cr, Rgb c, double line) {
   cairo_move_to(cr, kAxis, 30);
   cairo_line_to(cr, kAxis, 52);
   ink(cr, line * 0.8);
+  lockStrands(cr, c);
   shine(cr, kAxis - 10, 84, 46, kPi * 1.15, kPi * 1.45, c);
 }
 
@@ -311,125 +336,15 @@ void hairPixie(cairo_t* cr, Rgb c, double line) {
 const HairStyle kStyles[10] = {
     {{0.32, 0.20, 0.16}, flatBangs, hairLongStraight},
     {{0.22, 0.17, 0.25}, sidePart, hairBob},
-    {{0.95, 0.80, 0.48}, pulledBack, hairPonytail},
-    {{0.74, 0.38, 0.24}, centrePart, hairBraids},
+    {{0.95, 0.80, 0.48}, pulledBackUnderTheFlower, hairPonytail},
+    {{0.74, 0.38, 0.24}, centrePartUnderTheFlower, hairBraids},
     {style::kHair, sidePart, hairWavy},
-    {{0.62, 0.44, 0.30}, pulledBack, hairBun},
+    {{0.62, 0.44, 0.30}, pulledBackUnderTheFlower, hairBun},
     {{0.26, 0.17, 0.14}, flatBangs, hairCurly},
-    {{0.96, 0.62, 0.76}, centrePart, hairSpaceBuns},
+    {{0.96, 0.62, 0.76}, centrePartUnderTheFlower, hairSpaceBuns},
     {{0.84, 0.80, 0.93}, sidePart, hairSideSwept},
     {{0.82, 0.40, 0.24}, sidePart, hairPixie},
 };
-
-// ---- Hair flowers ------------------------------------------------------------------------
-
-void petalRing(cairo_t* cr, Pt c, int n, double r, double len, double wid, double rot, Rgb col, double line) {
-  for (int i = 0; i < n; ++i) {
-    const double a = rot + i * 2 * kPi / n;
-    ellipse(cr, c.x + r * std::cos(a), c.y + r * std::sin(a), len, wid, a);
-    shape(cr, col, line, 0.25);
-  }
-}
-
-void leaves(cairo_t* cr, Pt c, double s, double line) {
-  for (double a : {kPi * 0.15, kPi * 0.75}) {
-    ellipse(cr, c.x + s * 1.05 * std::cos(a), c.y + s * 1.05 * std::sin(a), s * 0.6, s * 0.28, a);
-    shape(cr, style::kMint, line, 0.3);
-  }
-}
-
-void flowerRose(cairo_t* cr, Pt c, double s, double line) {
-  leaves(cr, c, s, line);
-  draw::circlePath(cr, c.x, c.y, s);
-  shape(cr, style::kRose, line, 0.3);
-  for (int i = 0; i < 3; ++i) {
-    cairo_arc(cr, c.x, c.y, s * (0.75 - i * 0.22), kPi * (0.2 + i * 0.5), kPi * (1.5 + i * 0.5));
-    strokeColor(cr, darker(style::kRose, 0.35), line * 0.8);
-  }
-}
-
-void flowerDaisy(cairo_t* cr, Pt c, double s, double line) {
-  petalRing(cr, c, 12, s * 0.62, s * 0.42, s * 0.16, 0, style::kWhite, line * 0.6);
-  draw::circlePath(cr, c.x, c.y, s * 0.34);
-  shape(cr, style::kLemon, line * 0.8, 0.3);
-}
-
-void flowerHibiscus(cairo_t* cr, Pt c, double s, double line) {
-  leaves(cr, c, s * 1.05, line);
-  petalRing(cr, c, 5, s * 0.5, s * 0.55, s * 0.42, -kPi / 2, mix(style::kRose, style::kPink, 0.3), line * 0.8);
-  draw::circlePath(cr, c.x, c.y, s * 0.22);
-  shape(cr, darker(style::kRose, 0.3), line * 0.6);
-  cairo_move_to(cr, c.x, c.y);
-  cairo_line_to(cr, c.x + s * 0.55, c.y - s * 0.45);
-  strokeColor(cr, style::kLemon, line);
-  draw::circlePath(cr, c.x + s * 0.58, c.y - s * 0.48, s * 0.09);
-  shape(cr, style::kLemon, line * 0.5);
-}
-
-void blossom(cairo_t* cr, Pt c, double s, Rgb col, double line) {
-  for (int i = 0; i < 5; ++i) {
-    const double a = -kPi / 2 + i * 2 * kPi / 5;
-    draw::heartPath(cr, c.x + s * 0.5 * std::cos(a), c.y + s * 0.5 * std::sin(a), s * 0.75);
-    shape(cr, col, line * 0.6, 0.25);
-  }
-  draw::circlePath(cr, c.x, c.y, s * 0.18);
-  shape(cr, style::kLemon, line * 0.5);
-}
-
-void flowerSakura(cairo_t* cr, Pt c, double s, double line) {
-  leaves(cr, c, s, line);
-  blossom(cr, {c.x - s * 0.55, c.y + s * 0.35}, s * 0.7, lighter(style::kPink, 0.2), line);
-  blossom(cr, {c.x + s * 0.5, c.y + s * 0.45}, s * 0.6, style::kPink, line);
-  blossom(cr, {c.x, c.y - s * 0.35}, s * 0.75, lighter(style::kPink, 0.35), line);
-}
-
-void flowerSunflower(cairo_t* cr, Pt c, double s, double line) {
-  petalRing(cr, c, 14, s * 0.7, s * 0.38, s * 0.16, 0.1, mix(style::kLemon, Rgb{0.98, 0.75, 0.25}, 0.5), line * 0.6);
-  draw::circlePath(cr, c.x, c.y, s * 0.45);
-  shape(cr, Rgb{0.55, 0.36, 0.22}, line * 0.8, 0.3);
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * 2.4, r = s * 0.3 * std::sqrt((i + 0.5) / 10);
-    draw::circlePath(cr, c.x + r * std::cos(a), c.y + r * std::sin(a), s * 0.05);
-    setColor(cr, Rgb{0.35, 0.22, 0.14});
-    cairo_fill(cr);
-  }
-}
-
-void flowerPlumeria(cairo_t* cr, Pt c, double s, double line) {
-  for (int i = 0; i < 5; ++i) {
-    const double a = -kPi / 2 + i * 2 * kPi / 5;
-    ellipse(cr, c.x + s * 0.5 * std::cos(a), c.y + s * 0.5 * std::sin(a), s * 0.55, s * 0.3, a + 0.35);
-    litFill(cr, style::kWhite, 0.1);
-    ink(cr, line * 0.7);
-  }
-  cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, s * 0.6);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.99, 0.85, 0.35, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.99, 0.85, 0.35, 0);
-  cairo_set_source(cr, g);
-  draw::circlePath(cr, c.x, c.y, s * 0.6);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-}
-
-void flowerForgetMeNot(cairo_t* cr, Pt c, double s, double line) {
-  leaves(cr, c, s, line);
-  const Pt spots[] = {{-0.5, -0.3}, {0.45, -0.4}, {0.0, 0.35}, {-0.6, 0.55}, {0.6, 0.45}};
-  for (const Pt& p : spots) blossom(cr, {c.x + p.x * s, c.y + p.y * s}, s * 0.5, style::kSky, line);
-}
-
-void flowerPeony(cairo_t* cr, Pt c, double s, double line) {
-  leaves(cr, c, s, line);
-  const Rgb coral = mix(style::kPeach, style::kRose, 0.45);
-  petalRing(cr, c, 8, s * 0.55, s * 0.45, s * 0.35, 0, coral, line * 0.7);
-  petalRing(cr, c, 6, s * 0.3, s * 0.35, s * 0.28, 0.4, lighter(coral, 0.2), line * 0.6);
-  draw::circlePath(cr, c.x, c.y, s * 0.22);
-  shape(cr, lighter(coral, 0.4), line * 0.6);
-}
-
-using FlowerFn = void (*)(cairo_t*, Pt, double, double);
-const FlowerFn kFlowers[8] = {flowerRose,     flowerDaisy,    flowerHibiscus,     flowerSakura,
-                              flowerSunflower, flowerPlumeria, flowerForgetMeNot, flowerPeony};
-constexpr double kFlowerSize = 17;
 
 }  // namespace
 
@@ -438,19 +353,11 @@ ItemDraw hairItem(int i) {
   return [s](cairo_t* cr, const Pen& pen) { drawHair(cr, *s, pen); };
 }
 
-ItemDraw flowerItem(int i) {
-  const FlowerFn fn = kFlowers[i - 1];
-  return [fn](cairo_t* cr, const Pen& pen) { fn(cr, kFlowerSpot, kFlowerSize, pen.worn ? 1.6 : pen.line * 0.8); };
-}
-
 static_assert(std::size(kStyles) == itemCount("hair"));
-static_assert(std::size(kFlowers) == itemCount("flower"));
 
 void registerHair(Registry& r) {
   registerWardrobe(r, "hair", {kHairW, kHairH}, {kHairIconW, kHairIconH}, style::kLilac, &hairItem,
                    [](int) { return kHairPlace; });
-  registerWardrobe(r, "flower", {kFlowerW, kFlowerH}, {kIconW, kIconH}, style::kMint, &flowerItem,
-                   [](int) { return kFlowerPlace; });
 }
 
 }  // namespace assetgen::dressup

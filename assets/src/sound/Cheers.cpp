@@ -52,6 +52,10 @@ Pcm polish(const std::vector<Pcm>& takes) {
   Pcm dry(1, frames + secondsToFrames(0.3));
   for (std::size_t v = 0; v < voices.size(); ++v)
     mixInto(dry, voices[v], secondsToFrames(kChorus[v].delaySeconds), kChorus[v].gain);
+  // The synthesiser's voices stand a little off zero (up to -43 dBFS in one phrase); nothing of a
+  // girl's voice lies as low as this filter cuts.
+  Biquad offZero = Biquad::highPass(70.0);
+  for (float& x : dry.samples) x = offZero.process(x);
   Pcm out = withRoom(dry, 0.3f, 0.7, 0.55);
   fade(out, 0.004, 0.14);
   return out;

@@ -24,6 +24,40 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
+// CRC-16 with polynomial 0x8005, bits reflected, starting at 0: the sum LAME's tag keeps of itself.
+std::uint16_t tagCrc(const std::uint8_t* bytes, std::size_t n) {
+  std::uint16_t crc = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+  }
+  return crc;
+}
+
+// Widens the encoder delay and padding that the Info tag in the first frame gives gapless decoders
+// by `frames` each, and renews the tag's checksum. False when there is no such tag or the wider
+// values do not fit its 12-bit fields.
+bool widenGaplessTrim(std::vector<std::uint8_t>& mp3, std::size_t frames) {
+  // In LAME's tag the delay and padding follow its "LAME" version string by 21 bytes, and the
+  // checksum of everything before it by 34.
+  constexpr std::size_t kTrimAt = 21, kCrcAt = 34, kSearched = 200;
+  const std::size_t end = std::min(mp3.size(), kSearched);
+  std::size_t lame = 0;
+  while (lame + kCrcAt + 2 <= end && std::memcmp(mp3.data() + lame, "LAME", 4) != 0) ++lame;
+  if (lame + kCrcAt + 2 > end) return false;
+  std::uint8_t* trim = mp3.data() + lame + kTrimAt;
+  const std::size_t delay = (std::size_t{trim[0]} << 4 | trim[1] >> 4) + frames;
+  const std::size_t padding = ((std::size_t{trim[1]} & 0xF) << 8 | trim[2]) + frames;
+  if (delay > 0xFFF || padding > 0xFFF) return false;
+  trim[0] = static_cast<std::uint8_t>(delay >> 4);
+  trim[1] = static_cast<std::uint8_t>((delay & 0xF) << 4 | padding >> 8);
+  trim[2] = static_cast<std::uint8_t>(padding & 0xFF);
+  const std::uint16_t crc = tagCrc(mp3.data(), lame + kCrcAt);
+  mp3[lame + kCrcAt] = static_cast<std::uint8_t>(crc >> 8);
+  mp3[lame + kCrcAt + 1] = static_cast<std::uint8_t>(crc & 0xFF);
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeMp3(const Pcm& pcm, int kilobitsPerSecond) {
@@ -78,6 +112,24 @@ std::vector<std::uint8_t> encodeMp3(const Pcm& pcm, int kilobitsPerSecond) {
   const std::size_t tagSize = lame_get_lametag_frame(gf, tag, sizeof tag);
   if (tagSize > 0 && tagSize <= out.size()) std::memcpy(out.data(), tag, tagSize);
   return out;
+}
+
+std::vector<std::uint8_t> encodeMp3Loop(const Pcm& loop, int kilobitsPerSecond) {
+  const std::size_t frames = loop.frames();
+  const std::size_t context = std::min(kLoopContextFrames, frames);
+  Pcm wrapped(loop.channels, frames + 2 * context);
+  const std::size_t width = static_cast<std::size_t>(loop.channels);
+  const auto from = [&](std::size_t frame) { return loop.samples.begin() + static_cast<std::ptrdiff_t>(frame * width); };
+  auto to = std::copy(from(frames - context), from(frames), wrapped.samples.begin());
+  to = std::copy(from(0), from(frames), to);
+  std::copy(from(0), from(context), to);
+  std::vector<std::uint8_t> mp3 = encodeMp3(wrapped, kilobitsPerSecond);
+  if (mp3.empty()) return mp3;
+  if (!widenGaplessTrim(mp3, context)) {
+    std::fprintf(stderr, "sound: the MP3 encoder wrote no tag to trim a loop by; encoding it against silence\n");
+    return encodeMp3(loop, kilobitsPerSecond);
+  }
+  return mp3;
 }
 
 std::vector<std::uint8_t> encodeWav16(const Pcm& pcm) {

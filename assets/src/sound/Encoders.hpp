@@ -4,6 +4,7 @@
 
 #include "sound/Pcm.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace assetgen::sound {
 // the encoder delay and padding, so gapless decoders return exactly the frames that went in.
 // Returns an empty vector when LAME refuses (and logs why).
 std::vector<std::uint8_t> encodeMp3(const Pcm& pcm, int kilobitsPerSecond);
+
+// A loop, encoded as a looping player hears it: the encoder sees its last frames before it and its
+// first ones after it, where it would otherwise see silence on both sides, and the tag's delay and
+// padding drop those again. Against silence, the encoder's low-pass rings at both edges and the
+// two ringings meet at the join as a click.
+inline constexpr std::size_t kLoopContextFrames = 1152;
+std::vector<std::uint8_t> encodeMp3Loop(const Pcm& loop, int kilobitsPerSecond);
 
 std::vector<std::uint8_t> encodeWav16(const Pcm& pcm);
 

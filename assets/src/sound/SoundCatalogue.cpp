@@ -20,18 +20,22 @@ constexpr int kMusicKbps = 128;
 
 using Maker = Pcm (*)();
 
-std::vector<std::uint8_t> levelled(Pcm pcm, const char* name, bool wav) {
+enum class Use { Once, Looped };
+
+std::vector<std::uint8_t> levelled(Pcm pcm, const char* name, bool wav, Use use) {
   if (pcm.samples.empty()) {
     std::fprintf(stderr, "sound: %s came out empty; writing one second of silence\n", name);
     pcm = monoSeconds(1.0);
   }
   normalise(pcm);
-  return wav ? encodeWav16(pcm) : encodeMp3(pcm, pcm.channels == 2 ? kMusicKbps : kEffectKbps);
+  if (wav) return encodeWav16(pcm);
+  const int kbps = pcm.channels == 2 ? kMusicKbps : kEffectKbps;
+  return use == Use::Looped ? encodeMp3Loop(pcm, kbps) : encodeMp3(pcm, kbps);
 }
 
-void addSound(Registry& registry, const char* name, Maker make) {
+void addSound(Registry& registry, const char* name, Maker make, Use use = Use::Once) {
   const bool wav = std::string(name).ends_with(".wav");
-  registry.file(name, [name, make, wav] { return levelled(make(), name, wav); });
+  registry.file(name, [name, make, wav, use] { return levelled(make(), name, wav, use); });
 }
 
 void registerSounds(Registry& registry) {
@@ -43,18 +47,18 @@ void registerSounds(Registry& registry) {
   addSound(registry, "Particle_sound.mp3", &particleSparkle);
   addSound(registry, "camera_Click.wav", &cameraShutter);
 
-  addSound(registry, "Cream_playing.mp3", &creamRub);
-  addSound(registry, "shower.mp3", &showerSpray);
-  addSound(registry, "towel_playing.mp3", &towelRub);
-  addSound(registry, "steam_playing.mp3", &steamHiss);
+  addSound(registry, "Cream_playing.mp3", &creamRub, Use::Looped);
+  addSound(registry, "shower.mp3", &showerSpray, Use::Looped);
+  addSound(registry, "towel_playing.mp3", &towelRub, Use::Looped);
+  addSound(registry, "steam_playing.mp3", &steamHiss, Use::Looped);
 
   for (std::size_t i = 0; i < kCheerCount; ++i) {
     const char* name = kCheers[i].file;
-    registry.file(name, [name, i] { return levelled(spokenCheer(i), name, false); });
+    registry.file(name, [name, i] { return levelled(spokenCheer(i), name, false, Use::Once); });
   }
 
   addSound(registry, "prom night title.mp3", &titleJingle);
-  addSound(registry, "prom_bg.mp3", &backgroundMusic);
+  addSound(registry, "prom_bg.mp3", &backgroundMusic, Use::Looped);
 }
 
 const bool registered = addGenerator("sounds", &registerSounds);

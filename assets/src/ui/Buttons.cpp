@@ -1,9 +1,13 @@
 // Every button and arrow of the interface: glossy mobile-game bodies with white pictograms.
 // Sizes: the fold-out settings buttons stand 120 points apart, so they stay under 110; the gear is
 // shown 1.2 times larger, so it is drawn smaller; the popup close button is shown at half size.
+#include <algorithm>
 #include <cmath>
 
+#include "LayoutRows.hpp"
 #include "Registry.hpp"
+#include "game/makeup/MakeupLayout.hpp"
+#include "game/spa/SpaLayout.hpp"
 #include "ui/UiArt.hpp"
 
 namespace assetgen::ui {
@@ -11,6 +15,34 @@ namespace {
 
 using style::Rgb;
 constexpr double kPi = 3.14159265358979323846;
+
+constexpr int kStripArrowW = 70, kStripArrowH = 84;
+
+// On the first page the spa and the makeup park their strip's back arrow just left of the canvas,
+// centred so close to the edge that its right end still reaches in this many points.
+constexpr double reachIntoCanvas(const layout::NodeRow& row) {
+  return row.at.x + kStripArrowW * (1 - row.anchor.x) * row.k.x;
+}
+constexpr double kParkedBackArrowReach =
+    std::max(reachIntoCanvas(rowOf(spa_layout::kNodes, "strip_back_button")),
+             reachIntoCanvas(rowOf(makeup::kHeadRows, "strip_back_button")));
+static_assert(kParkedBackArrowReach >= 0 && kParkedBackArrowReach < 10,
+              "the parked back arrow only grazes the canvas");
+
+// Erases the drawing right of `clearFrom`, fading in over `ramp` points before it: the drop
+// shadow, which falls to the right, then ends at that line instead of showing past it.
+void eraseRightOf(cairo_t* cr, double clearFrom, double ramp, int w, int h) {
+  cairo_pattern_t* fade = cairo_pattern_create_linear(clearFrom - ramp, 0, clearFrom, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source(cr, fade);
+  cairo_rectangle(cr, clearFrom - ramp, 0, w - (clearFrom - ramp), h);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(fade);
+}
 
 // A round button filling a square canvas of `size`, leaving room for its shadow.
 void roundButton(cairo_t* cr, int size, Rgb base) {
@@ -135,17 +167,24 @@ void registerButtons(Registry& reg) {
 
   // Paging arrows. The spa and makeup strip arrows point left and right; the item panels' arrows
   // sit at the bottom (next) and the top (back) of a vertical panel, so they point down and up.
+  // The body leaves 3 points left and above it, 9 right and below for its shadow.
   auto arrowButton = [](cairo_t* cr, int w, int h, Rgb base, double angle) {
     draw::glossyRoundedButton(cr, 3, 3, w - 12, h - 12, std::min(w, h) * 0.3, base);
     draw::pictogram(cr, [=](cairo_t* g) {
       arrowPath(g, (w - 6) / 2.0, (h - 8) / 2.0, std::min(w, h) * 0.56, angle);
     });
   };
-  reg.image("down_panal_next_button.png", 70, 84, [arrowButton](cairo_t* cr, int w, int h) {
+  reg.image("down_panal_next_button.png", kStripArrowW, kStripArrowH, [arrowButton](cairo_t* cr, int w, int h) {
     arrowButton(cr, w, h, style::kButtonPink, 0);
   });
-  reg.image("down_panal_back_button.png", 70, 84, [arrowButton](cairo_t* cr, int w, int h) {
+  // What of the back arrow reaches into the canvas while it is parked is only the tail of its
+  // shadow, a smudge at the canvas's edge: that strip stays empty, the shadow fading out between
+  // the body's outline and it.
+  reg.image("down_panal_back_button.png", kStripArrowW, kStripArrowH, [arrowButton](cairo_t* cr, int w, int h) {
     arrowButton(cr, w, h, style::kButtonPink, kPi);
+    const double outlineEnd = w - 9 + style::kOutlineWidth / 2;
+    const double clearFrom = w - std::ceil(kParkedBackArrowReach);
+    eraseRightOf(cr, clearFrom, clearFrom - outlineEnd, w, h);
   });
   reg.image("makeup_panal_next_button.png", 84, 64, [arrowButton](cairo_t* cr, int w, int h) {
     arrowButton(cr, w, h, style::kButtonPurple, kPi / 2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quillaby::test {
 
@@ -85,6 +86,28 @@ double percentileOfWindows(const std::vector<float>& loop, long half, double per
 }
 
 }  // namespace
+
+double highBandPeakDb(const std::vector<float>& x, long centre, long half, double cutoffHz) {
+  // A windowed-sinc high-pass: a Blackman window over 255 taps leaves the band a kilohertz below
+  // the cutoff more than 70 dB down.
+  constexpr long kTaps = 255, kMid = kTaps / 2;
+  const double fc = cutoffHz / 44100.0;
+  std::vector<double> h(kTaps);
+  for (long k = 0; k < kTaps; ++k) {
+    const double t = static_cast<double>(k - kMid);
+    const double sinc = k == kMid ? 2.0 * fc : std::sin(2.0 * std::numbers::pi * fc * t) / (std::numbers::pi * t);
+    const double w = 0.42 - 0.5 * std::cos(2.0 * std::numbers::pi * k / (kTaps - 1)) +
+                     0.08 * std::cos(4.0 * std::numbers::pi * k / (kTaps - 1));
+    h[static_cast<std::size_t>(k)] = (k == kMid ? 1.0 : 0.0) - sinc * w;
+  }
+  double peak = 0.0;
+  for (long i = centre - half; i < centre + half; ++i) {
+    double y = 0.0;
+    for (long k = 0; k < kTaps; ++k) y += h[static_cast<std::size_t>(k)] * at(x, i - k + kMid);
+    peak = std::max(peak, std::fabs(y));
+  }
+  return 20.0 * std::log10(std::max(peak, 1e-10));
+}
 
 double joinRoughnessRatio(const std::vector<float>& loop, long half) {
   return joinRoughnessAgainstPercentile(loop, half, 0.5);

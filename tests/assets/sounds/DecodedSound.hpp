@@ -25,6 +25,11 @@ double rmsDb(const std::vector<float>& x, long begin, long end);
 // (circular): the mean square of the second difference, the part of a signal where a click lives.
 double roughness(const std::vector<float>& x, long at, long half);
 
+// Peak in dBFS of what lies above `cutoffHz` within `half` samples either side of `centre`
+// (circular). Above the encoder's low-pass a decoded MP3 holds next to nothing but the broadband
+// step of a discontinuity.
+double highBandPeakDb(const std::vector<float>& x, long centre, long half, double cutoffHz);
+
 // Roughness of the loop's join (position 0) relative to the median roughness of windows of the
 // same size across the loop. About 1 for a seamless loop of steady sound.
 double joinRoughnessRatio(const std::vector<float>& loop, long half);

@@ -123,6 +123,18 @@ TEST_P(LoopJoin, LevelCarriesAcrossTheJoin) {
   EXPECT_GT(after, overall - 10.0);
 }
 
+// The music is tones and quiet passages, where a tick is heard. Above the encoder's low-pass
+// (17 kHz at its bit rate) its join holds no more than the coding noise's own seam, far under the
+// music, where an encoding of each end against silence rang 42 dB under it. (The tool loops are
+// noise, which masks that seam.)
+TEST(MusicLoop, JoinHoldsNoTickAboveTheEncodersBand) {
+  DecodedSound music;
+  std::string error;
+  ASSERT_TRUE(decodeWithMixer(pathOf("prom_bg.mp3"), music, error)) << error;
+  const double loudness = rmsDb(music.mono, 0, static_cast<long>(music.mono.size()));
+  EXPECT_LT(highBandPeakDb(music.mono, 0, 64, 19500.0) - loudness, -55.0) << "the tick, against the music's level";
+}
+
 std::vector<SoundCase> loops() {
   std::vector<SoundCase> out;
   for (const SoundCase& c : kSounds)
@@ -131,6 +143,25 @@ std::vector<SoundCase> loops() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoopingSounds, LoopJoin, testing::ValuesIn(loops()), caseName);
+
+// The sounds that last (all but the short effects, a click's knock being one-sided by nature) hold
+// no constant offset from zero, which is no sound, only headroom lost.
+class LastingSound : public SoundFile {};
+
+TEST_P(LastingSound, IsCentredOnZero) {
+  double sum = 0.0;
+  for (float x : sound_.mono) sum += x;
+  EXPECT_LT(std::fabs(sum / static_cast<double>(sound_.mono.size())), 0.001);
+}
+
+std::vector<SoundCase> lasting() {
+  std::vector<SoundCase> out;
+  for (const SoundCase& c : kSounds)
+    if (c.kind != Kind::Effect) out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(LastingSounds, LastingSound, testing::ValuesIn(lasting()), caseName);
 
 // The join measure itself: a tone of whole periods joins smoothly, the same tone cut mid-period
 // clicks, and the measure tells them apart by a wide margin.

@@ -13,22 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/frame/Renderer.hpp"
-#include "engine/render/Texture.hpp"
+#include "ScreenPicture.hpp"
 #include "game/common/NodeTable.hpp"
-#include "game/dressup/Dressup_playarea.hpp"
-#include "game/makeup/Makeup_screen_playarea.hpp"
-#include "game/spa/spa_screen_playarea.hpp"
 #include "support/CaseNames.hpp"
-#include "support/GameTest.hpp"
-#include "support/Pixels.hpp"
 
 namespace {
 
 using engine::Color4B;
 using engine::Vec2;
 
-enum class Screen { Spa, Makeup, Dressup };
+using layouttest::Screen;
 enum class Look { Skin, NotSkin, White, Lips, Robe };
 
 // One change to a node of the running screen, by its name.
@@ -135,30 +129,8 @@ bool nearSkin(Color4B c, Color4B skin) {
   return ::testing::AssertionFailure() << c << " is not " << what << " (skin here is " << skin << ")";
 }
 
-engine::Node* findNamed(engine::Node& node, const std::string& name) {
-  if (node.name() == name) return &node;
-  for (engine::Node* child : node.children()) {
-    if (engine::Node* found = findNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-class PartsOnTheFace : public testsupport::GameTest, public ::testing::WithParamInterface<Probe> {
+class PartsOnTheFace : public layouttest::ScreenPicture, public ::testing::WithParamInterface<Probe> {
  protected:
-  void openScreen(Screen screen) {
-    switch (screen) {
-      case Screen::Spa: open<spa_screen_playarea>(); break;
-      case Screen::Makeup: open<Makeup_screen_playarea>(); break;
-      case Screen::Dressup: open<Dressup_playarea>(); break;
-    }
-  }
-
-  engine::Node* member(const std::string& name) {
-    engine::Node* node = driver.scene() != nullptr ? findNamed(*driver.scene(), name) : nullptr;
-    if (node == nullptr) ADD_FAILURE() << "the screen has no node named " << name;
-    return node;
-  }
-
   void apply(const std::vector<Edit>& edits) {
     for (const Edit& edit : edits) {
       engine::Node* node = member(edit.member);
@@ -173,18 +145,12 @@ class PartsOnTheFace : public testsupport::GameTest, public ::testing::WithParam
 
   // Draws the running screen and reads the colours at the design points back.
   std::vector<Color4B> pixels(std::initializer_list<Vec2> points) {
-    renderer->draw(engine::Director::instance().frame());
-    const std::shared_ptr<engine::Texture> picture = renderer->readPixels();
-    if (picture == nullptr) {
-      ADD_FAILURE() << "no pixels read back";
-      return std::vector<Color4B>(points.size());
-    }
+    const std::shared_ptr<engine::Texture> drawn = picture();
+    if (drawn == nullptr) return std::vector<Color4B>(points.size());
     std::vector<Color4B> out;
-    for (Vec2 p : points) out.push_back(testsupport::pixelAt(*picture, int(p.x), 1023 - int(p.y)));
+    for (Vec2 p : points) out.push_back(at(*drawn, int(p.x), int(p.y)));
     return out;
   }
-
-  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::headless(768, 1024);
 };
 
 TEST_P(PartsOnTheFace, ShowOnTheSkinWhereTheyBelong) {
