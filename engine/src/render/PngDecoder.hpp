@@ -2,7 +2,7 @@
 // grey and bit depths below 8 widened, 16-bit samples cut to their high byte, a tRNS colour key
 // made transparent, interlacing undone, and alpha 255 where the file has none. These are the
 // pixels SDL_image's PNG loader gives, turned into RGBA32, but where it errs: a colour key on
-// grey or on 16-bit samples makes exactly the key's pixels transparent here.
+// grey or on 16-bit samples makes exactly the key's pixels transparent on the desktop.
 //
 // On the desktop the decoder is libpng itself, read from memory: SDL_image would bring its TIFF,
 // JPEG and WebP libraries (and theirs) into every start for the one format the game reads. In the
