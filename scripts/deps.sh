@@ -5,11 +5,12 @@
 # shellcheck disable=SC2034  # the package lists are read by the scripts that source this one
 set -euo pipefail
 
-# Building and playing: compilers, CMake, the SDL2 family, libplist, zlib, ALSA (the engine
-# routes its error lines into the game's log), and the libraries the art and sound are made with.
+# Building and playing: compilers, CMake, the SDL2 family, libplist, zlib, libpng (the desktop
+# decodes PNG with it), ALSA (the engine routes its error lines into the game's log), and the
+# libraries the art and sound are made with.
 QUILLABY_GAME_PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libplist-dev zlib1g-dev libasound2-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libplist-dev zlib1g-dev libpng-dev libasound2-dev
   libcairo2-dev fonts-dejavu-core libmp3lame-dev libespeak-ng-dev
 )
 

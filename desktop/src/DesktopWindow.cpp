@@ -288,6 +288,9 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 
   app.initGLContextAttrs();
+  // The sound starts once the first frame shows (the director opens the device then), so the
+  // start does not wait for SDL_mixer to load and the device to open.
+  director.audio().holdDevice();
   const bool launched = app.applicationDidFinishLaunching();
   auto* view = dynamic_cast<WindowView*>(director.openGLView());
   if (!launched || view == nullptr) {

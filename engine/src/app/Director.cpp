@@ -143,6 +143,8 @@ void Director::mainLoop(double dt) {
   if (!animating_) {
     return;
   }
+  // A device held for the first frame opens in the frames after it, once SDL_mixer is loaded.
+  if (rendered_) audio_.releaseDevice();
   applyPendingScene();
   ++frames_;
   if (running_) {
@@ -156,7 +158,10 @@ void Director::mainLoop(double dt) {
     }
   }
   if (renderer_ != nullptr) {
-    renderer_->renderFrame(frame());
+    Frame f = frame();
+    if (!rendered_) f.uploads = nullptr;
+    renderer_->renderFrame(f);
+    rendered_ = true;
   }
   const bool sceneGone = std::any_of(releasePool_.begin(), releasePool_.end(),
                                      [](const std::unique_ptr<Node>& n) { return dynamic_cast<Scene*>(n.get()); });
@@ -236,6 +241,7 @@ void Director::reset() {
   animationInterval_ = 1.0 / 60.0;
   animating_ = true;
   renderer_ = nullptr;
+  rendered_ = false;
   frames_ = 0;
 }
 

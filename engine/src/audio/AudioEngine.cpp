@@ -1,14 +1,15 @@
 #include "engine/audio/AudioEngine.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Mixer.hpp"
 #include "engine/audio/SoundFile.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -34,8 +35,23 @@ struct AudioEngine::LoadedMusic {
   std::vector<std::uint8_t> bytes;
   Mix_Music* music = nullptr;
   ~LoadedMusic() {
-    if (music != nullptr) Mix_FreeMusic(music);
+    if (music != nullptr) mixer()->FreeMusic(music);
   }
+};
+
+// What was asked for while the device was held, in the order asked.
+struct AudioEngine::Waiting {
+  struct Music {
+    std::string file;
+    bool loop;
+  };
+  struct Effect {
+    std::string file;
+    bool loop;
+    float pan, gain;
+  };
+  std::optional<Music> music;  // the last asked for: it replaced any before
+  std::vector<Effect> effects;
 };
 
 AudioEngine::AudioEngine() = default;
@@ -43,31 +59,57 @@ AudioEngine::~AudioEngine() { shutdown(); }
 
 bool AudioEngine::ensureDevice() {
   // Closed behind the engine's back (SDL_Quit, another user of the mixer): open it again.
-  if (device_ == Device::Open && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+  if (device_ == Device::Open && mixer()->QuerySpec(nullptr, nullptr, nullptr) == 0) {
     device_ = Device::Unopened;
   }
   if (device_ == Device::Unopened) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      engine::log("audio device unavailable, playing without sound: %s", SDL_GetError());
+    std::string problem;
+    const MixerCalls* mix = mixer(&problem);
+    if (mix == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      engine::log("audio device unavailable, playing without sound: %s", mix == nullptr ? problem.c_str() : SDL_GetError());
       device_ = Device::Unavailable;
     } else {
-      Mix_AllocateChannels(32);
-      Mix_VolumeMusic(toMixer(musicVolume_));
-      Mix_Volume(-1, toMixer(effectsVolume_));
+      mix->AllocateChannels(32);
+      mix->VolumeMusic(toMixer(musicVolume_));
+      mix->Volume(-1, toMixer(effectsVolume_));
       device_ = Device::Open;
     }
   }
   return device_ == Device::Open;
 }
 
+void AudioEngine::holdDevice() {
+  if (device_ != Device::Unopened) return;
+  device_ = Device::Held;
+  waiting_ = std::make_unique<Waiting>();
+}
+
+void AudioEngine::releaseDevice() {
+  // SDL_mixer loads on a thread of its own; the device stays held, frame after frame, till then.
+  if (device_ != Device::Held || !mixerLoadedAhead()) return;
+  device_ = Device::Unopened;
+  const std::unique_ptr<Waiting> waiting = std::move(waiting_);
+  if (!ensureDevice()) return;
+  if (waiting->music) startMusic(waiting->music->file, waiting->music->loop);
+  for (const Waiting::Effect& e : waiting->effects) startEffect(e.file, e.loop, e.pan, e.gain);
+}
+
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
   report("music", file, 0.0, loop);
   musicStarted_ = true;
-  if (!ensureDevice()) {
+  if (device_ == Device::Held) {
+    waiting_->music = Waiting::Music{std::string(file), loop};
     return;
   }
+  if (ensureDevice()) {
+    startMusic(file, loop);
+  }
+}
+
+void AudioEngine::startMusic(std::string_view file, bool loop) {
+  const MixerCalls* mix = mixer();
   if (music_ != nullptr) {
-    Mix_HaltMusic();
+    mix->HaltMusic();
     music_.reset();
   }
   auto bytes = Files::readAsset(file);  // logs a missing, unreadable or unsuitable file
@@ -81,9 +123,9 @@ void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
     return;
   }
   music_ = std::move(loaded);
-  Mix_VolumeMusic(toMixer(musicVolume_));
-  if (Mix_PlayMusic(music_->music, loop ? -1 : 1) != 0) {
-    engine::log("music could not start: %.*s (%s)", static_cast<int>(file.size()), file.data(), Mix_GetError());
+  mix->VolumeMusic(toMixer(musicVolume_));
+  if (mix->PlayMusic(music_->music, loop ? -1 : 1) != 0) {
+    engine::log("music could not start: %.*s (%s)", static_cast<int>(file.size()), file.data(), SDL_GetError());
   }
 }
 
@@ -91,20 +133,20 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
   report("music-volume", {}, musicVolume_, false);
   if (device_ == Device::Open) {
-    Mix_VolumeMusic(toMixer(musicVolume_));
+    mixer()->VolumeMusic(toMixer(musicVolume_));
   }
 }
 
 void AudioEngine::resumeBackgroundMusic() {
   report("resume-music", {}, 0.0, false);
   if (device_ == Device::Open) {
-    Mix_ResumeMusic();
+    mixer()->ResumeMusic();
   }
 }
 
 bool AudioEngine::isBackgroundMusicPlaying() const {
   if (device_ == Device::Open) {
-    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return mixer()->PlayingMusic() != 0 && mixer()->PausedMusic() == 0;
   }
   return musicStarted_;
 }
@@ -124,22 +166,28 @@ Mix_Chunk* AudioEngine::chunkFor(std::string_view file) {
 
 unsigned AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch*/, float pan, float gain) {
   report("effect", file, gain, loop);
-  if (!ensureDevice()) {
-    return 0;
+  if (device_ == Device::Held) {
+    waiting_->effects.push_back({std::string(file), loop, pan, gain});
+    return nextId_++;
   }
+  return ensureDevice() ? startEffect(file, loop, pan, gain) : 0;
+}
+
+unsigned AudioEngine::startEffect(std::string_view file, bool loop, float pan, float gain) {
   Mix_Chunk* chunk = chunkFor(file);
   if (chunk == nullptr) {
     return 0;
   }
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const MixerCalls* mix = mixer();
+  const int channel = mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   if (channel < 0) {
-    engine::log("sound could not play: %.*s (%s)", static_cast<int>(file.size()), file.data(), Mix_GetError());
+    engine::log("sound could not play: %.*s (%s)", static_cast<int>(file.size()), file.data(), SDL_GetError());
     return 0;
   }
-  Mix_Volume(channel, toMixer(effectsVolume_ * gain));
+  mix->Volume(channel, toMixer(effectsVolume_ * gain));
   const float p = std::clamp(pan, -1.0f, 1.0f);
-  Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p))),
-                 static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p))));
+  mix->SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p))),
+                  static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p))));
   return nextId_++;
 }
 
@@ -147,33 +195,37 @@ void AudioEngine::setEffectsVolume(float volume) {
   effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
   report("effects-volume", {}, effectsVolume_, false);
   if (device_ == Device::Open) {
-    Mix_Volume(-1, toMixer(effectsVolume_));
+    mixer()->Volume(-1, toMixer(effectsVolume_));
   }
 }
 
 void AudioEngine::stopAllEffects() {
   report("stop-effects", {}, 0.0, false);
-  if (device_ == Device::Open) {
-    Mix_HaltChannel(-1);
+  if (device_ == Device::Held) {
+    waiting_->effects.clear();
+  } else if (device_ == Device::Open) {
+    mixer()->HaltChannel(-1);
   }
 }
 
-int AudioEngine::mixerMusicVolume() const { return device_ == Device::Open ? Mix_VolumeMusic(-1) : toMixer(musicVolume_); }
-int AudioEngine::mixerEffectsVolume() const { return device_ == Device::Open ? Mix_Volume(-1, -1) : toMixer(effectsVolume_); }
+int AudioEngine::mixerMusicVolume() const { return device_ == Device::Open ? mixer()->VolumeMusic(-1) : toMixer(musicVolume_); }
+int AudioEngine::mixerEffectsVolume() const { return device_ == Device::Open ? mixer()->Volume(-1, -1) : toMixer(effectsVolume_); }
 
 void AudioEngine::shutdown() {
-  const bool open = device_ == Device::Open && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+  const MixerCalls* mix = device_ == Device::Open ? mixer() : nullptr;
+  const bool open = mix != nullptr && mix->QuerySpec(nullptr, nullptr, nullptr) != 0;
   if (open) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix->HaltChannel(-1);
+    mix->HaltMusic();
   }
   for (auto& [name, chunk] : chunks_) {
     if (chunk != nullptr) {
-      Mix_FreeChunk(chunk);
+      mixer()->FreeChunk(chunk);
     }
   }
   chunks_.clear();
   music_.reset();
+  waiting_.reset();
   // The device stays open: closing it waits for SDL's audio thread to play out two buffers of
   // silence (50 ms and more), on every reset and at the end of every run. A later start uses it
   // as it is; SDL_Quit or the end of the process closes it.
@@ -182,8 +234,8 @@ void AudioEngine::shutdown() {
   musicVolume_ = 1.0f;
   effectsVolume_ = 1.0f;
   if (open) {
-    Mix_VolumeMusic(toMixer(musicVolume_));
-    Mix_Volume(-1, toMixer(effectsVolume_));
+    mix->VolumeMusic(toMixer(musicVolume_));
+    mix->Volume(-1, toMixer(effectsVolume_));
   }
 }
 

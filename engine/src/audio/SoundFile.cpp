@@ -1,10 +1,9 @@
 #include "engine/audio/SoundFile.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
+#include "Mixer.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -109,6 +108,19 @@ SDL_RWops* checkedStream(std::span<const std::uint8_t> bytes, std::string_view k
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The checked stream and the mixer to read it; none, with one log line, without a mixer.
+SDL_RWops* mixerStream(std::span<const std::uint8_t> bytes, std::string_view kind, std::string_view name,
+                       const MixerCalls*& mix) {
+  std::string problem;
+  mix = mixer(&problem);
+  if (mix == nullptr) {
+    engine::log("%.*s not loaded: %.*s (%s)", static_cast<int>(kind.size()), kind.data(), static_cast<int>(name.size()),
+                name.data(), problem.c_str());
+    return nullptr;
+  }
+  return checkedStream(bytes, kind, name);
+}
+
 }  // namespace
 
 std::optional<std::string> soundRefusal(std::span<const std::uint8_t> bytes) {
@@ -119,23 +131,25 @@ std::optional<std::string> soundRefusal(std::span<const std::uint8_t> bytes) {
 }
 
 Mix_Chunk* decodeEffect(std::span<const std::uint8_t> bytes, std::string_view name) {
-  SDL_RWops* stream = checkedStream(bytes, "sound", name);
+  const MixerCalls* mix = nullptr;
+  SDL_RWops* stream = mixerStream(bytes, "sound", name, mix);
   if (stream == nullptr) return nullptr;
   // Closed here, not by the mixer: some of its failures (an MP3 too short to decode) forget to.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+  Mix_Chunk* chunk = mix->LoadWAV_RW(stream, 0);
   SDL_RWclose(stream);
   if (chunk == nullptr) {
-    engine::log("sound not loaded: %.*s (%s)", static_cast<int>(name.size()), name.data(), Mix_GetError());
+    engine::log("sound not loaded: %.*s (%s)", static_cast<int>(name.size()), name.data(), SDL_GetError());
   }
   return chunk;
 }
 
 _Mix_Music* openMusic(std::span<const std::uint8_t> bytes, std::string_view name) {
-  SDL_RWops* stream = checkedStream(bytes, "music", name);
+  const MixerCalls* mix = nullptr;
+  SDL_RWops* stream = mixerStream(bytes, "music", name, mix);
   if (stream == nullptr) return nullptr;
-  Mix_Music* music = Mix_LoadMUS_RW(stream, 1);
+  Mix_Music* music = mix->LoadMUS_RW(stream, 1);
   if (music == nullptr) {
-    engine::log("music not loaded: %.*s (%s)", static_cast<int>(name.size()), name.data(), Mix_GetError());
+    engine::log("music not loaded: %.*s (%s)", static_cast<int>(name.size()), name.data(), SDL_GetError());
   }
   return music;
 }

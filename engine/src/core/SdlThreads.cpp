@@ -1,7 +1,9 @@
 #include "engine/core/SdlThreads.hpp"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <mutex>
 
@@ -19,7 +21,9 @@ void settleSdlBeforeWorkers() {
     // mono sound at another rate goes through float, as the mixer's loads of mono files do.
     SDL_AudioCVT cvt;
     SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100);
-    IMG_Init(IMG_INIT_PNG);
+#ifdef __EMSCRIPTEN__
+    IMG_Init(IMG_INIT_PNG);  // the page's PNG loader (the desktop decodes with libpng itself)
+#endif
   });
 }
 

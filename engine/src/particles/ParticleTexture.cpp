@@ -1,13 +1,14 @@
 #include "ParticleTexture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "../render/PngDecoder.hpp"
 #include "../render/TextureHeader.hpp"
+#include "../render/TiffDecoder.hpp"
 #include "EmbeddedImage.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/render/Texture.hpp"
@@ -78,10 +79,10 @@ std::shared_ptr<Texture> decodeEmbedded(std::string_view base64, std::string_vie
   }
   // Decoded here rather than through Texture::fromEncoded so that a failure makes one log line
   // (the particle file's), not two.
-  SDL_RWops* rw = SDL_RWFromConstMem(inflated.bytes.data(), static_cast<int>(inflated.bytes.size()));
-  SDL_Surface* surface = rw != nullptr ? IMG_LoadTyped_RW(rw, 1, *type == ImageType::Png ? "PNG" : "TIF") : nullptr;
+  std::string why;
+  SDL_Surface* surface = *type == ImageType::Png ? decodePng(inflated.bytes, why) : decodeTiff(inflated.bytes, why);
   if (surface == nullptr) {
-    problem = std::string("textureImageData could not be decoded (") + IMG_GetError() + ")";
+    problem = "textureImageData could not be decoded (" + why + ")";
     return nullptr;
   }
   auto texture = Texture::fromSurface(surface, std::string(plistName) + " (embedded image)");

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <mutex>
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "PngDecoder.hpp"
 #include "TextureHeader.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -75,14 +75,12 @@ SDL_Surface* decodeChecked(const void* data, std::size_t size, const std::string
     engine::log("image could not be decoded: %s (the PNG is cut short: its chunks run past its end)", name.c_str());
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* surface = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
-  if (rw != nullptr) SDL_RWclose(rw);
+  std::string problem;
+  SDL_Surface* surface = decodePng(bytes, problem);
   if (surface == nullptr) {
-    engine::log("image could not be decoded: %s (%s)", name.c_str(), IMG_GetError());
-    return nullptr;
+    engine::log("image could not be decoded: %s (%s)", name.c_str(), problem.c_str());
   }
-  return toRgba32(surface, name);
+  return surface;
 }
 
 }  // namespace

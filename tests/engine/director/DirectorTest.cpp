@@ -105,3 +105,25 @@ TEST(View, APlatformFactoryMakesTheViewsTheGameAsksFor) {
   EXPECT_NE(dynamic_cast<Windowed*>(view.get()), nullptr);
   EXPECT_EQ(view->frameSize(), (Size{1536, 2048}));
 }
+
+// ---- The first frame ---------------------------------------------------------------------------
+
+namespace {
+
+struct FrameLog final : FrameRenderer {
+  std::vector<bool> uploadsHanded;
+  void renderFrame(const Frame& frame) override { uploadsHanded.push_back(frame.uploads != nullptr); }
+};
+
+}  // namespace
+
+TEST_F(Scenes, ARenderersFirstFrameUploadsNothingAheadAndTheFramesAfterItDo) {
+  FrameLog renderer;
+  director().setFrameRenderer(&renderer);
+  driver.frame();
+  driver.frame();
+  director().setFrameRenderer(&renderer);  // a new window's renderer: its first frame again
+  driver.frame();
+  director().setFrameRenderer(nullptr);
+  EXPECT_EQ(renderer.uploadsHanded, (std::vector<bool>{false, true, false}));
+}

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -107,6 +108,41 @@ TEST_F(Audio, EveryCallIsReportedAndAMissingSoundIsLoggedOnceAndSkipped) {
 TEST_F(Audio, AWavEffectPlaysAndGetsAnId) {
   testsupport::writeToneWav(assets.path() / "tone.wav");
   EXPECT_NE(audio().playEffect("tone.wav"), 0u);
+}
+
+TEST_F(Audio, AHeldDeviceOpensOnReleaseAndPlaysWhatWasAskedMeanwhile) {
+  testsupport::writeToneWav(assets.path() / "tone.wav");
+  audio().playEffect("missing.mp3");  // SDL_mixer loaded: the release need not wait for it
+  AudioEngine held;
+  held.holdDevice();
+  held.setBackgroundMusicVolume(0.5f);
+  held.playBackgroundMusic("tone.wav", true);
+  EXPECT_NE(held.playEffect("tone.wav", true), 0u) << "it will play";
+  EXPECT_FALSE(held.hasDevice());
+  EXPECT_TRUE(held.isBackgroundMusicPlaying());
+  EXPECT_EQ(held.mixerMusicVolume(), 64);
+  EXPECT_EQ(driver.lines("audio"), (std::vector<std::string>{"audio: effect missing.mp3 loop=0", "audio: music-volume 0.5",
+                                                             "audio: music tone.wav loop=1", "audio: effect tone.wav loop=1"}));
+
+  held.releaseDevice();
+  ASSERT_TRUE(held.hasDevice());
+  EXPECT_TRUE(held.isBackgroundMusicPlaying());
+  EXPECT_EQ(held.mixerMusicVolume(), 64);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the looping effect";
+  EXPECT_EQ(driver.lines("audio").size(), 4u) << "the release reports nothing again";
+}
+
+TEST_F(Audio, EffectsStoppedWhileHeldNeverPlay) {
+  audio().playEffect("missing.mp3");
+  testsupport::writeToneWav(assets.path() / "tone.wav");
+  AudioEngine held;
+  held.holdDevice();
+  held.playEffect("tone.wav", true);
+  held.stopAllEffects();
+  held.releaseDevice();
+  ASSERT_TRUE(held.hasDevice());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_FALSE(held.isBackgroundMusicPlaying());
 }
 
 // ---- Log and random -----------------------------------------------------------------------------

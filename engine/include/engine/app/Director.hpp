@@ -77,7 +77,12 @@ class Director final : public SceneContext {
   // Makes a requested scene change happen now (also done at the start of every frame).
   void applyPendingScene();
   std::uint64_t frames() const { return frames_; }
-  void setFrameRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  // A renderer's first frame is shown as soon as it can be: the images decoded ahead wait for the
+  // frames after it, and a sound device held for it (AudioEngine::holdDevice) opens once it shows.
+  void setFrameRenderer(FrameRenderer* renderer) {
+    renderer_ = renderer;
+    rendered_ = false;
+  }
   FrameRenderer* frameRenderer() const { return renderer_; }
 
   // --- Input from the platform, in design points ---------------------------------------------
@@ -140,6 +145,7 @@ class Director final : public SceneContext {
   // Nodes with actions or an update, in the order they first got them; null where one died.
   std::vector<Node*> tracked_;
   FrameRenderer* renderer_ = nullptr;
+  bool rendered_ = false;  // the renderer has drawn its first frame
   std::uint64_t frames_ = 0;
 };
 

@@ -4,8 +4,8 @@
 // the library SDL opens for sound on Linux). Installed once, for the whole process; safe to call
 // again.
 //
-// What no handler reaches writes on standard error as before: libpng's warnings (SDL_image
-// decodes PNG with libpng's default handlers), mpg123's notes on a damaged MP3 (SDL_mixer owns
+// What no handler reaches writes on standard error as before: libpng's warnings (the PNG
+// decoder keeps libpng's default warning handler), mpg123's notes on a damaged MP3 (SDL_mixer owns
 // the decoder handle), libtiff's warnings, and Xlib's last words when the display goes away.
 #pragma once
 

@@ -6,6 +6,9 @@
 // size only, so a FIFO or a device under a sound's name cannot stall or flood the game) and
 // decoded from memory after their header checks (SoundFile.hpp).
 //
+// A start can hold the device closed until its first frame shows (holdDevice): opening it, and
+// loading SDL_mixer, is then done after the frame instead of before it.
+//
 // Ownership: the engine owns the loaded effects and the music with the bytes it streams from.
 #pragma once
 
@@ -44,14 +47,26 @@ class AudioEngine {
   int mixerEffectsVolume() const;
   bool hasDevice() const { return device_ == Device::Open; }
 
+  // Keeps the device closed until releaseDevice(). The calls meanwhile are reported and take
+  // effect on the recorded state as ever; the music asked for and the effects started meanwhile
+  // play when the device opens. Only an unopened device can be held.
+  void holdDevice();
+  // Opens a held device and starts what was asked for meanwhile; nothing when none is held.
+  // Never waits for SDL_mixer to load: while it loads (on a thread of its own) the device stays
+  // held, and the call is made again, a frame later.
+  void releaseDevice();
+
   // Stops every sound, forgets loaded sounds and returns volumes to their first values. An open
   // device stays open (closing one costs its thread's last buffers, 50 ms and more).
   void shutdown();
 
  private:
-  enum class Device { Unopened, Open, Unavailable };
+  enum class Device { Unopened, Held, Open, Unavailable };
   struct LoadedMusic;
+  struct Waiting;
   bool ensureDevice();
+  void startMusic(std::string_view file, bool loop);
+  unsigned startEffect(std::string_view file, bool loop, float pan, float gain);
   Mix_Chunk* chunkFor(std::string_view file);
 
   Device device_ = Device::Unopened;
@@ -60,6 +75,7 @@ class AudioEngine {
   bool musicStarted_ = false;
   std::unique_ptr<LoadedMusic> music_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for files that failed
+  std::unique_ptr<Waiting> waiting_;  // what waits for a held device
   unsigned nextId_ = 1;
 };
 
