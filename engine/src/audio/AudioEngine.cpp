@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/SoundFile.hpp"
+#include "SoundFile.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Observer.hpp"
