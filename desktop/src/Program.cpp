@@ -26,7 +26,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/TerminalText.hpp"
 #include "engine/platform/desktop/DesktopWindow.hpp"
-#include "engine/render/PngWriter.hpp"
+#include "engine/platform/posix/DurableFile.hpp"
 
 namespace desktop {
 namespace {
@@ -162,7 +162,7 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
-  if (dataWritable) engine::removeAbandonedPngTemporaries(data);
+  if (dataWritable) engine::posix::removeAbandonedTemporaries(data);
   if (o.imageBudgetMiB) {
     engine::Director::instance().textureCache().setImageBudget(static_cast<std::size_t>(*o.imageBudgetMiB) << 20);
   }
