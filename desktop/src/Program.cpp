@@ -20,13 +20,13 @@
 #include "desktop/Script.hpp"
 #include "desktop/WindowPlay.hpp"
 #include "engine/app/Director.hpp"
-#include "engine/app/LibraryLogs.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/TerminalText.hpp"
 #include "engine/platform/desktop/DesktopWindow.hpp"
 #include "engine/platform/posix/DurableFile.hpp"
+#include "engine/platform/sdl/LibraryLogs.hpp"
 
 namespace desktop {
 namespace {
@@ -123,7 +123,7 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
          std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
   logTo(err, name);
-  engine::routeLibraryLogs();
+  engine::sdl::routeLibraryLogs();
   const std::vector<std::string_view> words(args.begin(), args.end());
   const ParsedOptions parsed = parseOptions(words);
   if (parsed.error) {
