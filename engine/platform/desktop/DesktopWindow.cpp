@@ -45,7 +45,7 @@ class FrameReport {
   void frame(double ms, double clock) {
     ++frames_;
     if (ms > 1000.0 / 60.0) ++slow_;
-    const Scene* scene = Director::instance().runningScene();
+    const engine::Scene* scene = engine::Director::instance().runningScene();
     longest_.push_back({ms, clock, scene != nullptr ? scene->screenName() : std::string("no scene")});
     std::sort(longest_.begin(), longest_.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
     if (longest_.size() > 5) longest_.pop_back();
@@ -76,7 +76,7 @@ class FrameReport {
 // Turns SDL's events into the game's input and lifecycle calls.
 class EventPump {
  public:
-  EventPump(Application& app, WindowView& view) : app_(app), view_(view), input_(view, director_) {}
+  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view), input_(view, director_) {}
 
   // Handles every waiting event; false once the window is to close.
   bool pump() {
@@ -146,7 +146,7 @@ class EventPump {
     app_.applicationWillEnterForeground();
   }
 
-  Application& app_;
+  engine::Application& app_;
   WindowView& view_;
   sdl::DirectorInput director_;
   sdl::InputEvents input_;
@@ -163,7 +163,8 @@ std::string environment(const char* name) {
 
 }  // namespace
 
-WindowView::WindowView(const std::string& name, SDL_Window* window, Size size) : GLView(name, size), window_(window) {}
+WindowView::WindowView(const std::string& name, SDL_Window* window, engine::Size size)
+    : GLView(name, size), window_(window) {}
 
 WindowView::~WindowView() {
   renderer_.reset();
@@ -176,20 +177,20 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& name) {
     usable = {0, 0, 768, 1024};
   }
   // Room for the title bar and the frame, which the usable area does not leave out.
-  const Size size =
-      fittedWindowSize({static_cast<float>(usable.w), static_cast<float>(std::max(0, usable.h - 64))});
+  const engine::Size size = fittedWindowSize(
+      {static_cast<float>(usable.w), static_cast<float>(std::max(0, usable.h - 64))});
   SDL_Window* window =
       SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
-    log("the window could not be opened: %s", SDL_GetError());
+    engine::log("the window could not be opened: %s", SDL_GetError());
     return nullptr;
   }
   auto view = std::unique_ptr<WindowView>(new WindowView(name, window, size));
   // The renderer at once, before the game builds its first screen: making it is the longest
   // step of the start, and the first screen's images are decoded meanwhile where the game asked
   // for them ahead. Without one (one log line from the engine) the game still runs, undrawn.
-  view->renderer_ = Renderer::forWindow(window);
+  view->renderer_ = engine::Renderer::forWindow(window);
   view->followWindowSize();
   return view;
 }
@@ -200,7 +201,7 @@ void WindowView::followWindowSize() {
   if (w > 0 && h > 0) setFrameSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
-Size fittedWindowSize(Size usable) {
+engine::Size fittedWindowSize(engine::Size usable) {
   const float k = std::clamp(std::min(usable.width / 768.0f, usable.height / 1024.0f), 0.25f, 1.0f);
   return {std::floor(768.0f * k), std::floor(1024.0f * k)};
 }
@@ -234,9 +235,11 @@ namespace {
 
 // Launches the game with a window for its view. Null, with a log line and the director reset,
 // when the game did not launch or made no view.
-WindowView* launch(Application& app) {
-  auto& director = Director::instance();
-  GLView::setFactory([](const std::string& name) -> std::unique_ptr<GLView> { return WindowView::open(name); });
+WindowView* launch(engine::Application& app) {
+  auto& director = engine::Director::instance();
+  engine::GLView::setFactory([](const std::string& name) -> std::unique_ptr<engine::GLView> {
+    return WindowView::open(name);
+  });
   // A mouse is a mouse: SDL need not invent touches from it, the pump turns clicks into touches.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
@@ -245,9 +248,9 @@ WindowView* launch(Application& app) {
   const bool launched = app.applicationDidFinishLaunching();
   auto* view = dynamic_cast<WindowView*>(director.openGLView());
   if (!launched || view == nullptr) {
-    log(launched ? "the game runs without a window: nothing to show" : "the game did not launch");
+    engine::log(launched ? "the game runs without a window: nothing to show" : "the game did not launch");
     director.reset();
-    GLView::setFactory({});
+    engine::GLView::setFactory({});
     return nullptr;
   }
   return view;
@@ -255,11 +258,11 @@ WindowView* launch(Application& app) {
 
 }  // namespace
 
-int runInWindow(Application& app, const WindowRunOptions& options, std::ostream& out) {
+int runInWindow(engine::Application& app, const WindowRunOptions& options, std::ostream& out) {
   WindowView* view = launch(app);
   if (view == nullptr) return 1;
-  auto& director = Director::instance();
-  Renderer* renderer = view->renderer();
+  auto& director = engine::Director::instance();
+  engine::Renderer* renderer = view->renderer();
   director.setFrameRenderer(renderer);
 
   double clock = 0.0;
@@ -304,7 +307,7 @@ int runInWindow(Application& app, const WindowRunOptions& options, std::ostream&
   if (options.frameReport) report.print(out);
   director.setFrameRenderer(nullptr);
   director.reset();
-  GLView::setFactory({});
+  engine::GLView::setFactory({});
   return 0;
 }
 
