@@ -1,6 +1,5 @@
 #include "engine/render/PngWriter.hpp"
 
-#include <SDL.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -52,40 +51,29 @@ void appendPaethRow(std::vector<std::uint8_t>& out, const std::uint8_t* row, con
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(SDL_Surface* image, int zlibLevel, PngRows rows) {
-  if (image == nullptr) {
-    SDL_SetError("no image");
+std::vector<std::uint8_t> encodePng(const RgbaPixels& image, int zlibLevel, PngRows rows) {
+  if (image.data == nullptr || image.width < 0 || image.height < 0) {
     return {};
   }
-  SDL_Surface* rgba = image->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? image
-                          : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba == nullptr) {
-    return {};
-  }
-  const auto w = static_cast<std::size_t>(rgba->w);
-  const auto h = static_cast<std::size_t>(rgba->h);
+  const auto w = static_cast<std::size_t>(image.width);
+  const auto h = static_cast<std::size_t>(image.height);
   const std::size_t rowBytes = w * 4;
   std::vector<std::uint8_t> filtered;
   filtered.reserve((rowBytes + 1) * h);
   const std::vector<std::uint8_t> zeros(rowBytes, 0);
-  const bool locked = SDL_MUSTLOCK(rgba) && SDL_LockSurface(rgba) == 0;
-  const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-  const auto pitch = static_cast<std::ptrdiff_t>(rgba->pitch);
+  const std::uint8_t* pixels = image.data;
+  const auto pitch = static_cast<std::ptrdiff_t>(image.pitch);
   // Stored bottom up, the row written next lies one pitch lower in memory.
   const std::ptrdiff_t step = rows == PngRows::BottomUp ? -pitch : pitch;
   const std::uint8_t* row = rows == PngRows::BottomUp && h > 0 ? pixels + static_cast<std::ptrdiff_t>(h - 1) * pitch : pixels;
   for (std::size_t y = 0; y < h; ++y, row += step) {
     appendPaethRow(filtered, row, y > 0 ? row - step : zeros.data(), rowBytes);
   }
-  if (locked) SDL_UnlockSurface(rgba);
-  if (rgba != image) SDL_FreeSurface(rgba);
 
   uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
   std::vector<std::uint8_t> packed(packedSize);
   if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
                 std::clamp(zlibLevel, 0, 9)) != Z_OK) {
-    SDL_SetError("the pixels could not be compressed");
     return {};
   }
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -99,16 +87,16 @@ std::vector<std::uint8_t> encodePng(SDL_Surface* image, int zlibLevel, PngRows r
   return png;
 }
 
-std::string writePngFile(SDL_Surface* image, const std::filesystem::path& target, PngRows rows, int zlibLevel) {
-  if (image == nullptr) {
+std::string writePngFile(const RgbaPixels& image, const std::filesystem::path& target, PngRows rows, int zlibLevel) {
+  if (image.data == nullptr) {
     return "nothing to save";
   }
   const std::vector<std::uint8_t> png = encodePng(image, zlibLevel, rows);
-  if (png.empty()) return "encoding failed: " + std::string(SDL_GetError());
+  if (png.empty()) return "encoding failed: the pixels could not be compressed";
   return posix::replaceFileDurably(target, png);
 }
 
-bool writePngAtomically(SDL_Surface* image, const std::filesystem::path& target, int zlibLevel) {
+bool writePngAtomically(const RgbaPixels& image, const std::filesystem::path& target, int zlibLevel) {
   const std::string error = writePngFile(image, target, PngRows::TopDown, zlibLevel);
   if (!error.empty()) {
     engine::log("image could not be saved: %s (%s)", target.string().c_str(), error.c_str());

@@ -15,7 +15,7 @@ namespace {
 
 // A picture that exercises each neighbour the filter predicts from: gradients, noise, flat runs
 // and a transparent part.
-SDL_Surface* busyPicture(int w, int h, Uint32 format) {
+SDL_Surface* busyPicture(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   unsigned noise = 12345;
   for (int y = 0; y < h; ++y) {
@@ -28,51 +28,45 @@ SDL_Surface* busyPicture(int w, int h, Uint32 format) {
       p[3] = x < w / 3 ? 0 : static_cast<Uint8>(255 - y);
     }
   }
-  if (format == SDL_PIXELFORMAT_RGBA32) return s;
-  SDL_Surface* other = SDL_ConvertSurfaceFormat(s, format, 0);
-  SDL_FreeSurface(s);
-  return other;
+  return s;
 }
+
+RgbaPixels viewOf(const SDL_Surface* s) { return {static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch}; }
 
 struct Shape {
   int w, h, level;
-  Uint32 format;
 };
 
 class PngRoundTrip : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(PngRoundTrip, ReadsBackAsWritten) {
   const Shape& c = GetParam();
-  SDL_Surface* image = busyPicture(c.w, c.h, c.format);
-  const auto png = encodePng(image, c.level);
-  ASSERT_FALSE(png.empty()) << SDL_GetError();
+  SDL_Surface* image = busyPicture(c.w, c.h);
+  const auto png = encodePng(viewOf(image), c.level);
+  ASSERT_FALSE(png.empty());
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
   ASSERT_NE(decoded, nullptr) << IMG_GetError();
   SDL_Surface* read = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* written = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
   ASSERT_EQ(read->w, c.w);
   ASSERT_EQ(read->h, c.h);
   for (int y = 0; y < c.h; ++y) {
     ASSERT_EQ(std::memcmp(static_cast<Uint8*>(read->pixels) + y * read->pitch,
-                          static_cast<Uint8*>(written->pixels) + y * written->pitch, static_cast<std::size_t>(c.w) * 4),
+                          static_cast<Uint8*>(image->pixels) + y * image->pitch, static_cast<std::size_t>(c.w) * 4),
               0)
         << "row " << y;
   }
-  for (SDL_Surface* s : {image, decoded, read, written}) SDL_FreeSurface(s);
+  for (SDL_Surface* s : {image, decoded, read}) SDL_FreeSurface(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PngRoundTrip,
-                         ::testing::Values(Shape{1, 1, 3, SDL_PIXELFORMAT_RGBA32}, Shape{1, 9, 1, SDL_PIXELFORMAT_RGBA32},
-                                           Shape{9, 1, 6, SDL_PIXELFORMAT_RGBA32},
-                                           Shape{37, 23, 0, SDL_PIXELFORMAT_RGBA32},
-                                           Shape{64, 48, 9, SDL_PIXELFORMAT_RGBA32},
-                                           Shape{30, 20, 3, SDL_PIXELFORMAT_ARGB8888}));
+                         ::testing::Values(Shape{1, 1, 3}, Shape{1, 9, 1}, Shape{9, 1, 6}, Shape{37, 23, 0},
+                                           Shape{64, 48, 9}, Shape{30, 20, 3}));
 
-TEST(PngEncoder, NothingToEncodeGivesNoBytes) { EXPECT_TRUE(encodePng(nullptr).empty()); }
+TEST(PngEncoder, NothingToEncodeGivesNoBytes) { EXPECT_TRUE(encodePng(RgbaPixels{}).empty()); }
 
 TEST(PngEncoder, APictureStoredBottomUpIsWrittenUpright) {
-  SDL_Surface* image = busyPicture(13, 7, SDL_PIXELFORMAT_RGBA32);
-  const auto png = encodePng(image, kPngZlibLevel, PngRows::BottomUp);
+  SDL_Surface* image = busyPicture(13, 7);
+  const auto png = encodePng(viewOf(image), kPngZlibLevel, PngRows::BottomUp);
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
   ASSERT_NE(decoded, nullptr) << IMG_GetError();
   SDL_Surface* read = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);

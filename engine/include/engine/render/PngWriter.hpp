@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/render/RgbaPixels.hpp"
 
 namespace engine {
 
@@ -24,15 +24,16 @@ inline constexpr int kPngZlibLevel = 3;
 enum class PngRows { TopDown, BottomUp };
 
 // The image as a PNG file's bytes (8-bit RGBA, rows under the Paeth filter), always upright.
-// Empty, with SDL's error set, when the image cannot be read.
-std::vector<std::uint8_t> encodePng(SDL_Surface* image, int zlibLevel = kPngZlibLevel, PngRows rows = PngRows::TopDown);
+// Empty when there is no image or its pixels could not be compressed.
+std::vector<std::uint8_t> encodePng(const RgbaPixels& image, int zlibLevel = kPngZlibLevel,
+                                    PngRows rows = PngRows::TopDown);
 
 // The whole atomic write; logs nothing, so that a worker can run it and its caller report the
 // failure where the log belongs. The reason of a failure, empty when the file is written.
-std::string writePngFile(SDL_Surface* image, const std::filesystem::path& target, PngRows rows = PngRows::TopDown,
-                         int zlibLevel = kPngZlibLevel);
+std::string writePngFile(const RgbaPixels& image, const std::filesystem::path& target,
+                         PngRows rows = PngRows::TopDown, int zlibLevel = kPngZlibLevel);
 
 // writePngFile, with one log line on failure ("image could not be saved: <target> (<reason>)").
-bool writePngAtomically(SDL_Surface* image, const std::filesystem::path& target, int zlibLevel = kPngZlibLevel);
+bool writePngAtomically(const RgbaPixels& image, const std::filesystem::path& target, int zlibLevel = kPngZlibLevel);
 
 }  // namespace engine
