@@ -34,12 +34,12 @@ const std::shared_ptr<Texture>& photo() {
 }
 
 std::size_t sizeAtLevel6() {
-  static const std::size_t size = encodePng(photo()->surface(), 6).size();
+  static const std::size_t size = encodePng(photo()->pixels(), 6).size();
   return size;
 }
 
 void BM_EncodePhotoPng(benchmark::State& state) {
-  SDL_Surface* image = photo()->surface();
+  const RgbaPixels image = photo()->pixels();
   const int level = static_cast<int>(state.range(0));
   std::size_t bytes = 0;
   for (auto _ : state) {

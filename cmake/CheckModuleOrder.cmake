@@ -5,9 +5,10 @@
 #
 # The order is read from the tree's README.md, from a fenced block marked `module-order`: one
 # line per level, the bottom first; several names on a line stand side by side. A name is a
-# module (a folder) or, for a file that sits above its own folder's level, a file path inside the
-# tree. A block marked `module-debts` lists includes that still run up, as "FILE -> MODULE"; the
-# check fails on a new one and on one that is listed but gone, so the list only shrinks.
+# module (a folder; in the engine each folder of platform/ is one, as platform/sdl) or, for a file
+# that sits above its own folder's level, a file path inside the tree. A block marked
+# `module-debts` lists includes that still run up, as "FILE -> MODULE"; the check fails on a new
+# one and on one that is listed but gone, so the list only shrinks.
 cmake_minimum_required(VERSION 3.25)
 
 if(TREE STREQUAL "engine")
@@ -52,7 +53,7 @@ foreach(line IN LISTS levels)
     string(REPLACE "/" "_" key "${name}")
     string(REPLACE "." "_" key "${key}")
     set(level_of_${key} ${level})
-    if(NOT name MATCHES "[./]")
+    if(NOT name MATCHES "\\.")
       list(APPEND known_modules "${name}")
     endif()
   endforeach()
@@ -65,9 +66,9 @@ set(open_debts "${debts}")
 # The module a tree file belongs to, and the key of its own level (a listed file, else its module).
 function(module_of path out_module out_key)
   if(TREE STREQUAL "engine")
-    # The platform's folders (platform/web, ...) are one module, the topmost.
-    string(REGEX REPLACE "^(include/engine/|src/)?(platform)/.*" "\\2" module "${path}")
-    if(NOT module STREQUAL "platform")
+    # Each of the platform's folders (platform/sdl, platform/web, ...) is a module of its own.
+    string(REGEX REPLACE "^(platform/[^/]+)/.*" "\\1" module "${path}")
+    if(NOT module MATCHES "^platform/")
       string(REGEX REPLACE "^(include/engine|src)/([^/]+)/.*" "\\2" module "${path}")
     endif()
   else()
@@ -76,7 +77,7 @@ function(module_of path out_module out_key)
   string(REPLACE "/" "_" key "${path}")
   string(REPLACE "." "_" key "${key}")
   if(NOT DEFINED level_of_${key})
-    set(key "${module}")
+    string(REPLACE "/" "_" key "${module}")
   endif()
   set(${out_module} "${module}" PARENT_SCOPE)
   set(${out_key} "${key}" PARENT_SCOPE)
@@ -93,9 +94,16 @@ foreach(path IN LISTS files)
     continue()
   endif()
   set(own ${level_of_${key}})
+  # The engine knows nothing of the game nor of its programs, whatever its include path reaches.
+  if(TREE STREQUAL "engine")
+    file(STRINGS "${ROOT}/${TREE}/${path}" above REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|desktop)/")
+    if(above)
+      list(APPEND faults "${TREE}/${path} includes the game or its programs: ${above}")
+    endif()
+  endif()
   file(STRINGS "${ROOT}/${TREE}/${path}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${prefix}/")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"${prefix}/([^/\"]+)/.*" "\\1" target "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"${prefix}/(platform/[^/\"]+|[^/\"]+)/.*" "\\1" target "${line}")
     if(target STREQUAL module)
       continue()
     endif()
@@ -103,7 +111,8 @@ foreach(path IN LISTS files)
       list(APPEND faults "${TREE}/${path} includes ${prefix}/${target}/, which is not in the module order")
       continue()
     endif()
-    if(level_of_${target} LESS own)
+    string(REPLACE "/" "_" target_key "${target}")
+    if(level_of_${target_key} LESS own)
       continue()
     endif()
     set(debt "${path} -> ${target}")
@@ -111,7 +120,7 @@ foreach(path IN LISTS files)
       list(REMOVE_ITEM open_debts "${debt}")
       continue()
     endif()
-    if(level_of_${target} EQUAL own)
+    if(level_of_${target_key} EQUAL own)
       set(why "beside it")
     else()
       set(why "above it")

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/audio/SoundFile.hpp"
+#include "SoundFile.hpp"
 #include "engine/core/Log.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ProcessAge.hpp"
+#include "engine/platform/desktop/ProcessAge.hpp"
 
 namespace {
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     SDL_RenderCopy(renderer, texture, nullptr, &at);
   }
   SDL_RenderPresent(renderer);
-  const double age = desktop::processAgeSeconds().value_or(0.0);
+  const double age = engine::desktop::processAgeSeconds().value_or(0.0);
   std::printf("frames: first shown %.1f ms after the program started; 1 frames, 0 over 16.7 ms\n", 1000.0 * age);
 
   for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);

@@ -14,18 +14,19 @@
 
 #include "desktop/DataFolder.hpp"
 #include "desktop/DemoTour.hpp"
-#include "desktop/DesktopWindow.hpp"
 #include "desktop/HeadlessRunner.hpp"
 #include "desktop/Monkey.hpp"
 #include "desktop/Options.hpp"
 #include "desktop/Script.hpp"
+#include "desktop/WindowPlay.hpp"
 #include "engine/app/Director.hpp"
-#include "engine/app/LibraryLogs.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/TerminalText.hpp"
-#include "engine/render/PngWriter.hpp"
+#include "engine/platform/desktop/DesktopWindow.hpp"
+#include "engine/platform/posix/DurableFile.hpp"
+#include "engine/platform/sdl/LibraryLogs.hpp"
 
 namespace desktop {
 namespace {
@@ -83,13 +84,6 @@ std::ostream& discarded() {
 // A path the user gave, as one printable line.
 std::string shown(const std::filesystem::path& path) { return engine::printable(path.string(), engine::kMaxLogLineBytes); }
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-bool isWindowless(const std::string& driver) { return driver == "dummy" || driver == "offscreen"; }
-
 // demo-<date>-<time> in the writable folder, or /tmp/quillaby-demo-<pid> when that refuses.
 std::filesystem::path freshDemoFolder(const std::filesystem::path& data, bool dataWritable) {
   std::error_code ec;
@@ -123,38 +117,13 @@ std::filesystem::path defaultAssetFolder(const std::filesystem::path& builtIn) {
   return beside;
 }
 
-std::string displayProblem() {
-  const std::string asked = environment("SDL_VIDEODRIVER");
-  if (isWindowless(asked)) return "no display: SDL_VIDEODRIVER is \"" + asked + "\"";
-  const std::string x11 = environment("DISPLAY");
-  const std::string wayland = environment("WAYLAND_DISPLAY");
-  if (x11.empty() && wayland.empty()) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-  // SDL tries only the kind of display that is named, so that it neither reports on the other
-  // kind nor settles for a windowless driver.
-  if (asked.empty() && (x11.empty() || wayland.empty())) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11.empty() ? "wayland" : "x11");
-  }
-  std::string named;
-  if (!x11.empty()) named = "the display \"" + x11 + "\"";
-  if (!wayland.empty()) named += (named.empty() ? "" : " or ") + std::string("the Wayland display \"") + wayland + "\"";
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return "cannot open " + named + " (" + SDL_GetError() + ")";
-  }
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (isWindowless(driver)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return "cannot open " + named + " (SDL offers only its \"" + driver + "\" driver)";
-  }
-  return {};
-}
-
 namespace {
 
 int play(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
          std::ostream& out, std::ostream& err) {
   const std::string& name = defaults.programName;
   logTo(err, name);
-  engine::routeLibraryLogs();
+  engine::sdl::routeLibraryLogs();
   const std::vector<std::string_view> words(args.begin(), args.end());
   const ParsedOptions parsed = parseOptions(words);
   if (parsed.error) {
@@ -193,7 +162,7 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
   const auto data = o.data ? *o.data : defaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool dataWritable = prepareWritableFolder(data);
   engine::Files::setWritableFolder(data);
-  if (dataWritable) engine::removeAbandonedPngTemporaries(data);
+  if (dataWritable) engine::posix::removeAbandonedTemporaries(data);
   if (o.imageBudgetMiB) {
     engine::Director::instance().textureCache().setImageBudget(static_cast<std::size_t>(*o.imageBudgetMiB) << 20);
   }
@@ -211,7 +180,7 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
   bool demo = o.demo || (o.headless && !o.script);
   // Without a display a script still prints its trace, which is what it was run for; the game or
   // its demo, which nobody asked to trace, plays the demo quietly (--headless shows the trace).
-  const std::string noDisplay = headless ? std::string() : displayProblem();
+  const std::string noDisplay = headless ? std::string() : engine::desktop::displayProblem();
   const bool quiet = !noDisplay.empty() && !o.script;
   if (!noDisplay.empty()) {
     headless = true;
@@ -245,11 +214,11 @@ int play(const std::vector<std::string>& args, engine::Application& app, const P
     logTo(err, name);  // the headless driver kept the log to itself while it ran
   } else {
     if (o.seed) engine::seedRandom(*o.seed);
-    WindowRunOptions options;
+    WindowPlayOptions options;
     if (scripted) options.script = commands;
     options.shotFolder = shots;
     options.frameReport = o.frameReport;
-    code = runInWindow(app, options, out);
+    code = playInWindow(app, options, out);
     logTo(err, name);  // the end of the window's run put the log back on plain standard error
     SDL_Quit();
   }

@@ -1,7 +1,6 @@
 #include "game/dressup/PhotoSaver.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/SdlThreads.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -18,7 +17,8 @@ void PhotoSaver::save(std::shared_ptr<engine::Texture> upside_down, std::filesys
 
 void PhotoSaver::start(Photo photo) {
   writing_ = std::move(photo);
-  if (writing_.picture == nullptr || writing_.picture->surface() == nullptr) {
+  const engine::RgbaPixels pixels = writing_.picture != nullptr ? writing_.picture->pixels() : engine::RgbaPixels{};
+  if (pixels.data == nullptr) {
     last_saved_ = false;
     engine::log("photo could not be saved: %s (nothing was drawn)", writing_.target.string().c_str());
     writing_ = {};
@@ -26,9 +26,8 @@ void PhotoSaver::start(Photo photo) {
   }
   done_ = false;
   // The picture is stored upside down; the writer turns it upright as it encodes.
-  worker_ = std::thread([this, surface = writing_.picture->surface()] {
-    failure_ = engine::writePngFile(surface, writing_.target, engine::PngRows::BottomUp);
-    engine::endSdlOnThisThread();  // a failed encode leaves SDL's error text in this thread's storage
+  worker_ = std::thread([this, pixels] {
+    failure_ = engine::writePngFile(pixels, writing_.target, engine::PngRows::BottomUp);
     done_ = true;
   });
 }

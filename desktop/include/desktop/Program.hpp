@@ -27,10 +27,6 @@ struct ProgramDefaults {
 int runProgram(const std::vector<std::string>& args, engine::Application& app, const ProgramDefaults& defaults,
                std::ostream& out, std::ostream& err);
 
-// Why there is no display to open a window on, naming the display that cannot be opened; empty
-// when there is one. Initialises SDL's video when it can.
-std::string displayProblem();
-
 }  // namespace desktop
 
 namespace desktop {

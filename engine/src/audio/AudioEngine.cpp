@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Mixer.hpp"
-#include "engine/audio/SoundFile.hpp"
+#include "SoundFile.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Observer.hpp"

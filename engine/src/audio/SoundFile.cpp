@@ -1,4 +1,4 @@
-#include "engine/audio/SoundFile.hpp"
+#include "SoundFile.hpp"
 
 #include <SDL.h>
 #include <algorithm>

@@ -173,7 +173,11 @@ bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
     return false;
   }
   SDL_Surface* upright = flippedCopy(texture_->surface());
-  const bool saved = writePngAtomically(upright, path);
+  RgbaPixels pixels;
+  if (upright != nullptr) {
+    pixels = {static_cast<const std::uint8_t*>(upright->pixels), upright->w, upright->h, upright->pitch};
+  }
+  const bool saved = writePngAtomically(pixels, path);
   SDL_FreeSurface(upright);
   return saved;
 }

@@ -235,7 +235,7 @@ std::shared_ptr<Texture> Renderer::readPixels() const {
 
 bool Renderer::savePng(const std::filesystem::path& path) const {
   const std::shared_ptr<Texture> frame = readPixels();
-  return frame != nullptr && writePngAtomically(frame->surface(), path);
+  return frame != nullptr && writePngAtomically(frame->pixels(), path);
 }
 
 }  // namespace engine

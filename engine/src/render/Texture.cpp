@@ -171,6 +171,12 @@ SDL_Surface* Texture::surface() const {
   return surface_;
 }
 
+RgbaPixels Texture::pixels() const {
+  const SDL_Surface* s = surface();
+  if (s == nullptr) return {};
+  return {static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch};
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
   for (const Copy& copy : copies_) {
     if (copy.renderer == renderer) return copy.texture;

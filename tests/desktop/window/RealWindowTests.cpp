@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/DesktopWindow.hpp"
-#include "desktop/TouchTracker.hpp"
+#include "engine/platform/desktop/DesktopWindow.hpp"
+#include "engine/platform/sdl/TouchTracker.hpp"
 #include "support/Process.hpp"
 #include "support/TempFolder.hpp"
 
@@ -93,7 +93,7 @@ TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
   SDL_FreeSurface(loaded);
   ASSERT_NE(picture, nullptr);
   // A 1024 x 768 screen: the 768 x 1024 canvas shrinks to fit its height (less the title bar).
-  const engine::Size fitted = desktop::fittedWindowSize({1024, 768 - 64});
+  const engine::Size fitted = engine::desktop::fittedWindowSize({1024, 768 - 64});
   EXPECT_EQ(picture->w, static_cast<int>(fitted.width));
   EXPECT_EQ(picture->h, static_cast<int>(fitted.height));
   EXPECT_LT(picture->h, 1024);
@@ -108,7 +108,7 @@ TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
 }
 
 // What the touch tracker gives the screen, written down.
-class TouchLog final : public desktop::TouchSink {
+class TouchLog final : public engine::sdl::TouchSink {
  public:
   void touchBegan(engine::Vec2 p) override { add("began", p); }
   void touchMoved(engine::Vec2 p) override { add("moved", p); }
@@ -124,7 +124,7 @@ class TouchLog final : public desktop::TouchSink {
 };
 
 // Feeds the tracker every event until one of the kind arrives (false if none does in 10 s).
-bool feedUntil(desktop::TouchTracker& tracker, Uint32 type, Uint8 windowEvent = 0) {
+bool feedUntil(engine::sdl::TouchTracker& tracker, Uint32 type, Uint8 windowEvent = 0) {
   const Uint64 deadline = SDL_GetTicks64() + 10000;
   SDL_Event e;
   while (SDL_GetTicks64() < deadline) {
@@ -156,7 +156,7 @@ TEST(RealWindow, AWindowHiddenUnderAPressEndsTheTouchAndTheBarePointerMovesNothi
         view->setFrameSize({384, 512});
         view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
         TouchLog screen;
-        desktop::TouchTracker tracker(*view, screen);
+        engine::sdl::TouchTracker tracker(*view, screen);
         bool ok = feedUntil(tracker, SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
         // The press as the pump would see it; the server knows the button is up.
         SDL_Event press{};

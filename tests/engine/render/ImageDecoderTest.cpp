@@ -174,9 +174,8 @@ TEST(DecodingOnAWorker, AFailedDecodeLeavesNothingOfSdlBehindAtExit) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-        std::vector<std::uint8_t> png = encodePng(image);
-        SDL_FreeSurface(image);
+        const std::vector<std::uint8_t> black(16 * 16 * 4, 0);
+        std::vector<std::uint8_t> png = encodePng({black.data(), 16, 16, 16 * 4});
         png.at(8 + 25 + 8 + 2) ^= 0xff;  // inside the image data: its checksum no longer matches
         {
           ImageDecoder decoder(

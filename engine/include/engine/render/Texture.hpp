@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RgbaPixels.hpp"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -45,6 +47,9 @@ class Texture {
 
   // The pixels, decoded again from the asset file if they were let go (null if that fails).
   SDL_Surface* surface() const;
+  // The same pixels as a view; no picture if they cannot be had. Valid while the texture keeps
+  // its pixels: for as long as it lives, for a made texture.
+  RgbaPixels pixels() const;
   // Whether the pixels are in memory now.
   bool hasPixels() const { return surface_ != nullptr; }
 

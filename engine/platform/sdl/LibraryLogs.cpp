@@ -1,4 +1,4 @@
-#include "engine/app/LibraryLogs.hpp"
+#include "engine/platform/sdl/LibraryLogs.hpp"
 
 #include <SDL.h>
 
@@ -16,7 +16,7 @@ extern "C" snd_local_error_handler_t alsaSetLocalErrorHandler(snd_local_error_ha
     "snd_lib_error_set_local");
 #endif
 
-namespace engine {
+namespace engine::sdl {
 namespace {
 
 void fromSdl(void*, int, SDL_LogPriority, const char* message) { engine::log("SDL: %s", message); }
@@ -55,4 +55,4 @@ void routeLibraryLogs() {
 #endif
 }
 
-}  // namespace engine
+}  // namespace engine::sdl

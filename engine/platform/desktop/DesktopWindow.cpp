@@ -1,4 +1,4 @@
-#include "desktop/DesktopWindow.hpp"
+#include "engine/platform/desktop/DesktopWindow.hpp"
 
 #include <SDL.h>
 
@@ -6,20 +6,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "desktop/ProcessAge.hpp"
-#include "desktop/RunnerOutput.hpp"
-#include "desktop/ScriptPlayer.hpp"
-#include "desktop/TouchTracker.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/app/ProcessState.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
+#include "engine/platform/desktop/ProcessAge.hpp"
+#include "engine/platform/sdl/InputEvents.hpp"
 
-namespace desktop {
+namespace engine::desktop {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -75,67 +74,10 @@ class FrameReport {
   std::vector<Frame> longest_;
 };
 
-// What the script does to the game in a window: the same calls the mouse and keyboard make.
-class WindowTarget final : public ScriptTarget {
- public:
-  WindowTarget(engine::Application& app, engine::Renderer* renderer, const WindowRunOptions& options,
-               std::ostream& out, const double& clock)
-      : app_(app), renderer_(renderer), options_(options), out_(out), clock_(clock) {}
-
-  void touchDown(engine::Vec2 p) override { engine::Director::instance().touchBegan(p); }
-  void touchMove(engine::Vec2 p) override { engine::Director::instance().touchMoved(p); }
-  void touchUp(engine::Vec2 p) override { engine::Director::instance().touchEnded(p); }
-  void key(engine::KeyCode key) override {
-    engine::Director::instance().keyPressed(key);
-    engine::Director::instance().keyReleased(key);
-  }
-  void background() override { app_.applicationDidEnterBackground(); }
-  void foreground() override { app_.applicationWillEnterForeground(); }
-
-  // The window as it is drawn: one frame drawn now and read back before it is shown.
-  void shot(const std::string& name) override {
-    const auto path = shotPath(options_.shotFolder, name);
-    if (renderer_ == nullptr) {
-      print(shotReport(path, false, "the window has no renderer"));
-      return;
-    }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    renderer_->draw(engine::Director::instance().frame());
-    const bool written = renderer_->savePng(path);
-    renderer_->present();
-    print(shotReport(path, written, "the file could not be saved, see the log"));
-  }
-
-  void dump() override {
-    dumpRunningScene([this](std::string_view line) { print(line); });
-  }
-
- private:
-  void print(std::string_view text) {
-    out_ << formatEventLine(clock_, text) << '\n';
-    out_.flush();
-  }
-
-  engine::Application& app_;
-  engine::Renderer* renderer_;
-  const WindowRunOptions& options_;
-  std::ostream& out_;
-  const double& clock_;
-};
-
-// The touches the window makes, handed to the running game.
-class DirectorTouches final : public TouchSink {
- public:
-  void touchBegan(engine::Vec2 p) override { engine::Director::instance().touchBegan(p); }
-  void touchMoved(engine::Vec2 p) override { engine::Director::instance().touchMoved(p); }
-  void touchEnded(engine::Vec2 p) override { engine::Director::instance().touchEnded(p); }
-};
-
 // Turns SDL's events into the game's input and lifecycle calls.
 class EventPump {
  public:
-  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view), touches_(view, director_) {}
+  EventPump(engine::Application& app, WindowView& view) : app_(app), view_(view), input_(view, director_) {}
 
   // Handles every waiting event; false once the window is to close.
   bool pump() {
@@ -152,8 +94,7 @@ class EventPump {
  private:
   bool handle(const SDL_Event& e) {
     // First, so that a touch the window loses ends before the game goes to the background.
-    touches_.handle(e);
-    auto& director = engine::Director::instance();
+    input_.handle(e);
     switch (e.type) {
       case SDL_QUIT:
         return false;
@@ -165,12 +106,6 @@ class EventPump {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         enterForeground();
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.repeat == 0) director.keyPressed(keyFor(e.key.keysym.scancode));
-        break;
-      case SDL_KEYUP:
-        director.keyReleased(keyFor(e.key.keysym.scancode));
         break;
       default:
         break;
@@ -200,7 +135,7 @@ class EventPump {
   }
 
   void enterBackground() {
-    touches_.cancel();
+    input_.cancelTouch();
     if (background_) return;
     background_ = true;
     app_.applicationDidEnterBackground();
@@ -214,11 +149,18 @@ class EventPump {
 
   engine::Application& app_;
   WindowView& view_;
-  DirectorTouches director_;
-  TouchTracker touches_;
+  sdl::DirectorInput director_;
+  sdl::InputEvents input_;
   bool background_ = false;
   bool returned_ = false;
 };
+
+bool isWindowless(const std::string& driver) { return driver == "dummy" || driver == "offscreen"; }
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
 
 }  // namespace
 
@@ -265,20 +207,36 @@ engine::Size fittedWindowSize(engine::Size usable) {
   return {std::floor(768.0f * k), std::floor(1024.0f * k)};
 }
 
-engine::KeyCode keyFor(int sdlScancode) {
-  switch (sdlScancode) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_BACKSPACE:
-    case SDL_SCANCODE_AC_BACK:
-      return engine::KeyCode::Back;
-    case SDL_SCANCODE_MENU:
-      return engine::KeyCode::Menu;
-    default:
-      return engine::KeyCode::Other;
+std::string displayProblem() {
+  const std::string asked = environment("SDL_VIDEODRIVER");
+  if (isWindowless(asked)) return "no display: SDL_VIDEODRIVER is \"" + asked + "\"";
+  const std::string x11 = environment("DISPLAY");
+  const std::string wayland = environment("WAYLAND_DISPLAY");
+  if (x11.empty() && wayland.empty()) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  // SDL tries only the kind of display that is named, so that it neither reports on the other
+  // kind nor settles for a windowless driver.
+  if (asked.empty() && (x11.empty() || wayland.empty())) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11.empty() ? "wayland" : "x11");
   }
+  std::string named;
+  if (!x11.empty()) named = "the display \"" + x11 + "\"";
+  if (!wayland.empty()) named += (named.empty() ? "" : " or ") + std::string("the Wayland display \"") + wayland + "\"";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return "cannot open " + named + " (" + SDL_GetError() + ")";
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (isWindowless(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return "cannot open " + named + " (SDL offers only its \"" + driver + "\" driver)";
+  }
+  return {};
 }
 
-int runInWindow(engine::Application& app, const WindowRunOptions& options, std::ostream& out) {
+namespace {
+
+// Launches the game with a window for its view. Null, with a log line and the director reset,
+// when the game did not launch or made no view.
+WindowView* launch(engine::Application& app) {
   auto& director = engine::Director::instance();
   engine::GLView::setFactory([](const std::string& name) -> std::unique_ptr<engine::GLView> {
     return WindowView::open(name);
@@ -296,20 +254,23 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   if (!launched || view == nullptr) {
     engine::log(launched ? "the game runs without a window: nothing to show" : "the game did not launch");
     engine::resetProcessState();
-    return 1;
+    return nullptr;
   }
+  return view;
+}
 
+}  // namespace
+
+int runInWindow(engine::Application& app, const WindowRunOptions& options, std::ostream& out) {
+  WindowView* view = launch(app);
+  if (view == nullptr) return 1;
+  auto& director = engine::Director::instance();
   engine::Renderer* renderer = view->renderer();
   director.setFrameRenderer(renderer);
 
   double clock = 0.0;
   EventPump pump(app, *view);
-  std::optional<ScriptPlayer> player;
-  WindowTarget target(app, renderer, options, out, clock);
-  if (options.script) {
-    player.emplace(*options.script);
-    player->step(clock, target);
-  }
+  bool going = !options.launched || options.launched(renderer);
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   // The frame interval the game asked for (1/60 s).
@@ -320,7 +281,7 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   FrameReport report;
   bool shown = false;
   Uint64 frameStart = last;
-  while (pump.pump() && !(player && player->finished())) {
+  while (going && pump.pump()) {
     const Uint64 now = SDL_GetPerformanceCounter();
     double dt = std::min(secondsSince(last, now), kLongestStep);
     // Back from the background the game goes on from where it stopped, not by the time away.
@@ -332,7 +293,7 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
       report.firstShown();
       shown = true;
     }
-    if (player) player->step(clock, target);
+    if (options.afterFrame) going = options.afterFrame(clock);
 
     // Vsync usually paces the loop already; this keeps it at 60 where there is none.
     const Uint64 after = SDL_GetPerformanceCounter();
@@ -352,4 +313,4 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   return 0;
 }
 
-}  // namespace desktop
+}  // namespace engine::desktop

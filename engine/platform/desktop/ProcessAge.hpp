@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace desktop {
+namespace engine::desktop {
 
 // The start time field (the 22nd) of a /proc/<pid>/stat line, in clock ticks since boot; none
 // when the line is not one.
@@ -16,4 +16,4 @@ std::optional<unsigned long long> startTicksOfStatLine(std::string_view line);
 // Seconds since this process started; none where the kernel does not say (no /proc).
 std::optional<double> processAgeSeconds();
 
-}  // namespace desktop
+}  // namespace engine::desktop

@@ -19,7 +19,7 @@
 
 #include "engine/app/GLView.hpp"
 
-namespace desktop {
+namespace engine::sdl {
 
 class TouchSink {
  public:
@@ -61,4 +61,4 @@ class TouchTracker {
   engine::Vec2 last_;  // design points
 };
 
-}  // namespace desktop
+}  // namespace engine::sdl

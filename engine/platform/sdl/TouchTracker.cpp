@@ -1,8 +1,8 @@
-#include "desktop/TouchTracker.hpp"
+#include "engine/platform/sdl/TouchTracker.hpp"
 
 #include <utility>
 
-namespace desktop {
+namespace engine::sdl {
 
 TouchTracker::TouchTracker(const engine::GLView& view, TouchSink& sink, ButtonProbe leftButtonDown)
     : view_(view), sink_(sink), leftButtonDown_(std::move(leftButtonDown)) {
@@ -101,4 +101,4 @@ engine::Vec2 TouchTracker::fingerPoint(const SDL_TouchFingerEvent& f) const {
   return view_.frameToDesign({f.x * frame.width, f.y * frame.height});
 }
 
-}  // namespace desktop
+}  // namespace engine::sdl

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/LibraryLogs.hpp"
+#include "engine/platform/sdl/LibraryLogs.hpp"
 #include "engine/core/Log.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ class LibraryLogs : public ::testing::Test {
  protected:
   LibraryLogs() {
     engine::setLogSink([this](std::string_view l) { lines.emplace_back(l); });
-    engine::routeLibraryLogs();
+    engine::sdl::routeLibraryLogs();
   }
   ~LibraryLogs() override { engine::setLogSink(nullptr); }
   std::vector<std::string> lines;

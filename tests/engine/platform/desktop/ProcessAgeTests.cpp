@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "desktop/ProcessAge.hpp"
+#include "engine/platform/desktop/ProcessAge.hpp"
 
-using desktop::startTicksOfStatLine;
+using engine::desktop::startTicksOfStatLine;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ProcessAge, LinesThatAreNotStatLinesGiveNoStart) {
 }
 
 TEST(ProcessAge, ThisProcessStartedBeforeNowAndNotLongAgo) {
-  const std::optional<double> age = desktop::processAgeSeconds();
+  const std::optional<double> age = engine::desktop::processAgeSeconds();
   ASSERT_TRUE(age.has_value());
   EXPECT_GE(*age, 0.0);
   EXPECT_LT(*age, 24 * 3600.0);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "desktop/TouchTracker.hpp"
+#include "engine/platform/sdl/TouchTracker.hpp"
 
 namespace {
 
 using engine::Vec2;
 
-class Recorder final : public desktop::TouchSink {
+class Recorder final : public engine::sdl::TouchSink {
  public:
   void touchBegan(Vec2 p) override { add("began", p); }
   void touchMoved(Vec2 p) override { add("moved", p); }
@@ -63,7 +63,7 @@ class WindowTouches : public ::testing::Test {
  protected:
   WindowTouches() : view(engine::GLView::create("touch test")) {
     view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
-    tracker = std::make_unique<desktop::TouchTracker>(*view, screen, [this] { return buttonHeld; });
+    tracker = std::make_unique<engine::sdl::TouchTracker>(*view, screen, [this] { return buttonHeld; });
   }
   void feed(std::initializer_list<SDL_Event> events) {
     for (const SDL_Event& e : events) tracker->handle(e);
@@ -72,7 +72,7 @@ class WindowTouches : public ::testing::Test {
   std::unique_ptr<engine::GLView> view;
   Recorder screen;
   bool buttonHeld = true;
-  std::unique_ptr<desktop::TouchTracker> tracker;
+  std::unique_ptr<engine::sdl::TouchTracker> tracker;
 };
 
 TEST_F(WindowTouches, APressLostWithTheWindowEndsAtItsLastPointAndNothingFollows) {

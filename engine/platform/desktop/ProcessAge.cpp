@@ -1,4 +1,4 @@
-#include "desktop/ProcessAge.hpp"
+#include "engine/platform/desktop/ProcessAge.hpp"
 
 #include <time.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace desktop {
+namespace engine::desktop {
 
 std::optional<unsigned long long> startTicksOfStatLine(std::string_view line) {
   // The second field, the program's name in parentheses, may hold spaces and parentheses of its
@@ -46,4 +46,4 @@ std::optional<double> processAgeSeconds() {
   return sinceBoot - static_cast<double>(*start) / static_cast<double>(ticksPerSecond);
 }
 
-}  // namespace desktop
+}  // namespace engine::desktop
