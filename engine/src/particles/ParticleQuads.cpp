@@ -97,7 +97,7 @@ void drawQuads(const ParticlePool& pool, std::size_t live, const QuadLook& look,
   for (std::size_t i = 0; i < live; ++i) {
     Color4B c;  // the four channels packed in one word; memcpy, as the browser's library lacks bit_cast
     static_assert(sizeof c == sizeof w.color[i]);
-    std::memcpy(&c, &w.color[i], sizeof c);
+    std::memcpy(static_cast<void*>(&c), &w.color[i], sizeof c);
     for (int k = 0; k < 4; ++k) out[k] = {{w.x[k][i], w.y[k][i]}, kU[k], kV[k], c};
     // Particles of no size or alpha draw nothing: the next quad takes the place.
     if (pool.size[i] * 0.5f > 0.0f && c.a != 0) {

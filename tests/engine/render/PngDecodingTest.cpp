@@ -167,7 +167,9 @@ TEST(PngDecoding, AColourKeyMakesExactlyItsPixelsTransparentAtAnyDepth) {
       EXPECT_EQ(key[3], 0) << kind.label << ", the keyed first pixel of row " << y;
       for (int x = 1; x < kWidth; ++x) {
         const std::uint8_t* p = key + 4 * x;
-        if (kind.colourType == PNG_COLOR_TYPE_GRAY) EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << kind.label;
+        if (kind.colourType == PNG_COLOR_TYPE_GRAY) {
+          EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << kind.label;
+        }
         EXPECT_EQ(p[3], 255) << kind.label << " at " << x << ", " << y;
       }
     }
