@@ -25,7 +25,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/TerminalText.hpp"
 #include "engine/platform/desktop/DesktopWindow.hpp"
-#include "engine/platform/posix/DurableFile.hpp"
+#include "engine/core/DurableFile.hpp"
 #include "engine/platform/sdl/LibraryLogs.hpp"
 
 namespace desktop {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/posix/DurableFile.hpp"
+#include "engine/core/DurableFile.hpp"
 
 namespace engine {
 namespace {

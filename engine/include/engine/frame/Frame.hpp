@@ -24,7 +24,7 @@ struct Frame {
 // Draws frames; installed by the platform. Not owned by whoever calls it.
 class FrameRenderer {
  public:
-  virtual ~FrameRenderer() = default;
+  virtual ~FrameRenderer();
   virtual void renderFrame(const Frame& frame) = 0;
 };
 

@@ -1,6 +1,6 @@
 // Writes PNG files with alpha so that a reader never sees a half-written file: the encoded image
 // replaces the target through the platform's durable replacement (a temporary file beside it,
-// flushed, renamed over it, the folder flushed: engine/platform/posix/DurableFile.hpp). A failure
+// flushed, renamed over it, the folder flushed: engine/core/DurableFile.hpp). A failure
 // at any step keeps an earlier target as it was.
 //
 // The encoder is our own over zlib, so that the compression level is ours to choose: level 3

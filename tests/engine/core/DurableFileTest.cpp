@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/platform/posix/DurableFile.hpp"
+#include "engine/core/DurableFile.hpp"
 #include "support/TempFolder.hpp"
 
 using namespace engine::posix;

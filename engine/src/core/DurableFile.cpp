@@ -1,4 +1,4 @@
-#include "engine/platform/posix/DurableFile.hpp"
+#include "engine/core/DurableFile.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
