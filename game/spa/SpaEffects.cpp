@@ -20,6 +20,8 @@ constexpr int kOpacityStep = 3;
 constexpr std::uint8_t kOpaque = 255;
 constexpr const char* kPluckingBurst = "eyebrow.plist";
 constexpr const char* kLastHairSound = "ohono.mp3";
+// A held icon waits here inside the layer, raw.
+constexpr engine::Vec2 kIconAway{2000, 2000};
 // The steamer raises drop k after these waits, then every drop shrinks again.
 constexpr double kSteamGrowWaits[] = {0.2, 0.5, 1.0, 1.4, 1.8};
 constexpr double kSteamGrowSeconds = 0.2;
@@ -71,6 +73,22 @@ engine::Vec2 plus(engine::Vec2 p, spa::Offset d) { return {p.x + d.x, p.y + d.y}
 }  // namespace
 
 // --- Riding along ------------------------------------------------------------------------------
+
+// The tool goes to its icon's numbers in the layer, taken as a screen position: over the icon on
+// the first page, right of the canvas on the later ones until the first move.
+void spa_screen_playarea::pick_up(const spa::SpaStep& step) {
+  engine::Sprite* icon = tool_icons[static_cast<std::size_t>(step.icon)];
+  (this->*step.tool)->setPosition(icon->position());
+  if (step.rides_from_pick_up) {
+    carry(step, icon->position());
+  }
+  tool_in_hand = step.number;
+  loop_sound_state = 1;
+  play_sound_effect("click.mp3");
+  if (!step.icon_stays) {
+    icon->setPosition(kIconAway);
+  }
+}
 
 void spa_screen_playarea::carry(const SpaStep& step, engine::Vec2 p) {
   engine::Sprite* tool = this->*step.tool;

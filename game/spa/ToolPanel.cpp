@@ -1,5 +1,5 @@
 // The tool panel: a transparent layer wider than the canvas holding the sixteen tool icons, slid
-// one canvas width at a time by the two arrows, and the pick-up of the current step's tool.
+// one canvas width at a time by the two arrows, and where each icon stands on it.
 #include "engine/actions/Actions.hpp"
 #include "game/app/SoundEffects.hpp"
 #include "game/bridge/AdmobHelper.hpp"
@@ -26,9 +26,6 @@ constexpr layout::Point kNextShown{735.422363f, 380.334534f};
 constexpr layout::Point kNextGone{1500, 360.334534f};
 constexpr layout::Point kBackShown{30, 380.334534f};
 constexpr layout::Point kBackAtStart{-30, 360.334534f};
-
-// A held icon waits here inside the layer, raw.
-constexpr engine::Vec2 kIconAway{2000, 2000};
 
 }  // namespace
 
@@ -85,22 +82,6 @@ void spa_screen_playarea::previous_page() {
   if (strip_page == 0) {
     strip_back_button->setPosition(at(kBackAtStart.x, kBackAtStart.y));
     strip_next_button->setPosition(at(kNextShown.x, kNextShown.y));
-  }
-}
-
-// The tool goes to its icon's numbers in the layer, taken as a screen position: over the icon on
-// the first page, right of the canvas on the later ones until the first move.
-void spa_screen_playarea::pick_up(const spa::SpaStep& step) {
-  engine::Sprite* icon = tool_icons[static_cast<std::size_t>(step.icon)];
-  (this->*step.tool)->setPosition(icon->position());
-  if (step.rides_from_pick_up) {
-    carry(step, icon->position());
-  }
-  tool_in_hand = step.number;
-  loop_sound_state = 1;
-  play_sound_effect("click.mp3");
-  if (!step.icon_stays) {
-    icon->setPosition(kIconAway);
   }
 }
 

@@ -9,10 +9,11 @@
 // is one row of the step table (SpaSteps.hpp); the handlers here walk the rows.
 // Units: design points (y up), seconds, opacity 0-255.
 //
-// Defined in three files: spa_screen_playarea.cpp (creation and the touch handlers),
-// ToolPanel.cpp (the sliding tool panel and the pick-up of the current step's tool) and
-// SpaEffects.cpp (what the held tool does on each move, how a step finishes, how a release puts
-// the tool back).
+// Defined in four files, each calling only those after it: spa_screen_playarea.cpp (creation and
+// the touch handlers), SpaEffects.cpp (the pick-up of the current step's tool, what it does on
+// each move, how a step finishes, how a release puts it back), ToolPanel.cpp (the sliding tool
+// panel and where each icon stands on it) and StepEnds.cpp (a finished step's burst and the short
+// lock of touch after it).
 #pragma once
 
 #include <array>
