@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Mixer.hpp"
@@ -151,18 +153,23 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
   return musicStarted_;
 }
 
-Mix_Chunk* AudioEngine::chunkFor(std::string_view file) {
-  if (auto it = chunks_.find(std::string(file)); it != chunks_.end()) {
-    return it->second;
+// The effects decoded so far, by file name; null for a file that failed, so it is not read again.
+struct AudioEngine::LoadedEffects {
+  std::unordered_map<std::string, Mix_Chunk*> chunks;
+
+  Mix_Chunk* chunkFor(std::string_view file) {
+    if (auto it = chunks.find(std::string(file)); it != chunks.end()) {
+      return it->second;
+    }
+    Mix_Chunk* chunk = nullptr;
+    // An effect is decoded whole into the chunk: its file's bytes can go at once.
+    if (const auto bytes = Files::readAsset(file)) {
+      chunk = decodeEffect(*bytes, file);
+    }
+    chunks.emplace(std::string(file), chunk);
+    return chunk;
   }
-  Mix_Chunk* chunk = nullptr;
-  // An effect is decoded whole into the chunk: its file's bytes can go at once.
-  if (const auto bytes = Files::readAsset(file)) {
-    chunk = decodeEffect(*bytes, file);
-  }
-  chunks_.emplace(std::string(file), chunk);
-  return chunk;
-}
+};
 
 unsigned AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch*/, float pan, float gain) {
   report("effect", file, gain, loop);
@@ -174,7 +181,8 @@ unsigned AudioEngine::playEffect(std::string_view file, bool loop, float /*pitch
 }
 
 unsigned AudioEngine::startEffect(std::string_view file, bool loop, float pan, float gain) {
-  Mix_Chunk* chunk = chunkFor(file);
+  if (!effects_) effects_ = std::make_unique<LoadedEffects>();
+  Mix_Chunk* chunk = effects_->chunkFor(file);
   if (chunk == nullptr) {
     return 0;
   }
@@ -218,12 +226,12 @@ void AudioEngine::shutdown() {
     mix->HaltChannel(-1);
     mix->HaltMusic();
   }
-  for (auto& [name, chunk] : chunks_) {
-    if (chunk != nullptr) {
-      mixer()->FreeChunk(chunk);
+  if (effects_) {
+    for (auto& [name, chunk] : effects_->chunks) {
+      if (chunk != nullptr) mixer()->FreeChunk(chunk);
     }
   }
-  chunks_.clear();
+  effects_.reset();
   music_.reset();
   waiting_.reset();
   // The device stays open: closing it waits for SDL's audio thread to play out two buffers of

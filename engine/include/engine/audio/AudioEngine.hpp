@@ -15,9 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -63,18 +61,18 @@ class AudioEngine {
  private:
   enum class Device { Unopened, Held, Open, Unavailable };
   struct LoadedMusic;
+  struct LoadedEffects;
   struct Waiting;
   bool ensureDevice();
   void startMusic(std::string_view file, bool loop);
   unsigned startEffect(std::string_view file, bool loop, float pan, float gain);
-  Mix_Chunk* chunkFor(std::string_view file);
 
   Device device_ = Device::Unopened;
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;
   bool musicStarted_ = false;
   std::unique_ptr<LoadedMusic> music_;
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null for files that failed
+  std::unique_ptr<LoadedEffects> effects_;  // made with the first effect played
   std::unique_ptr<Waiting> waiting_;  // what waits for a held device
   unsigned nextId_ = 1;
 };
