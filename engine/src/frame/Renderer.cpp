@@ -43,6 +43,7 @@ Renderer::~Renderer() {
   for (SDL_Texture*& p : pictures_) {
     if (p != nullptr) SDL_DestroyTexture(p);
   }
+  if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
   Texture::releaseCopiesFor(renderer_);
   if (ownsRenderer_) {
     SDL_DestroyRenderer(renderer_);

@@ -46,6 +46,13 @@ class Renderer final : public FrameRenderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Makes the off-screen textures a transition and a capture of the `canvas` (one pixel a point)
+  // draw into, and draws into and from each once, so that the GL's first use of a target (tens
+  // of milliseconds on a software GL) falls before the first frame and not into the first
+  // transition or tap. The platform calls it once the canvas is known; renderers without a GPU
+  // have nothing to prepare.
+  void prepareOffscreen(Size canvas);
+
   // The director's frame hook: draw, then present, then (no transition running) take a few
   // decoded-ahead images up to the GPU.
   void renderFrame(const Frame& frame) override;
@@ -80,6 +87,12 @@ class Renderer final : public FrameRenderer {
   void drawTransition(const Frame& frame);
   // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
   SDL_Texture* picture(int index, int w, int h);
+  // Clears the target, draws a small image on it with every blend, then draws it onto the output.
+  void drawIntoAndFrom(SDL_Texture* target, SDL_Texture* image, int w, int h);
+  // The capture target, lent to one RenderTarget of its size at a time (null: none free).
+  friend class RenderTarget;
+  SDL_Texture* lendCaptureTarget(int w, int h);
+  void takeBackCaptureTarget(SDL_Texture* target);
 
   SDL_Renderer* renderer_ = nullptr;
   bool ownsRenderer_ = true;
@@ -93,6 +106,8 @@ class Renderer final : public FrameRenderer {
   int pictureHeight_ = 0;
   bool picturesFailed_ = false;
   const Scene* outgoingPictured_ = nullptr;  // the outgoing scene pictures_[0] shows, if any
+  SDL_Texture* captureTarget_ = nullptr;
+  bool captureLent_ = false;
 };
 
 }  // namespace engine
