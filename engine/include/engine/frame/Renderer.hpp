@@ -85,6 +85,10 @@ class Renderer final : public FrameRenderer {
   void clearOutput();
   void paintTree(const Node& root, Size design, int w, int h);
   void drawTransition(const Frame& frame);
+  // The scene into the outgoing picture, then the picture onto the output; false if SDL cannot.
+  bool drawThroughOutgoingPicture(const Frame& frame);
+  // The design canvas, or without one the output's pixels.
+  static Size canvasOf(Size design, int w, int h);
   // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
   SDL_Texture* picture(int index, int w, int h);
   // Clears the target, draws a small image on it with every blend, then draws it onto the output.
