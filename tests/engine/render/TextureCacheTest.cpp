@@ -138,16 +138,19 @@ class Uploading : public Prefetching {
       return cache().contains(f) && !cache().get(f)->hasPixels();
     }));
   }
+  // As far as the cache knows, this machine's uploads take seconds: none fits beside another in
+  // a budget that leaves room enough for any real upload.
+  void slowUploads() { cache().uploadPace().record(std::size_t{768} * 1024 * 4, 10000.0); }
+  static constexpr double kBudgetMs = 100.0;
   std::unique_ptr<Renderer> output;
 };
 
 TEST_F(Uploading, AnUploadThatWouldOverrunTheFramesBudgetWaitsForTheNextFrame) {
   const std::vector<std::string> screens = {"one.png", "two.png", "three.png"};
   decodeAhead(screens);
-  // This machine's uploads, as far as the cache knows, take far longer than a frame's budget.
-  cache().uploadPace().record(std::size_t{768} * 1024 * 4, 1000.0);
+  slowUploads();
   for (std::size_t frame = 1; frame <= screens.size(); ++frame) {
-    cache().uploadFinished(output->sdlRenderer(), 4.0);
+    cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
     EXPECT_EQ(uploaded(screens), frame) << "one a frame, as none fits beside another";
   }
   EXPECT_TRUE(logLines().empty());
@@ -156,14 +159,14 @@ TEST_F(Uploading, AnUploadThatWouldOverrunTheFramesBudgetWaitsForTheNextFrame) {
 TEST_F(Uploading, AnImageWaitingForItsUploadIsInTheCacheAlready) {
   const std::vector<std::string> screens = {"one.png", "two.png"};
   decodeAhead(screens);
-  cache().uploadPace().record(std::size_t{768} * 1024 * 4, 1000.0);
-  cache().uploadFinished(output->sdlRenderer(), 4.0);
+  slowUploads();
+  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
   const std::string waiting = cache().get("one.png")->hasPixels() ? "one.png" : "two.png";
   EXPECT_FALSE(cache().isPrefetched(waiting)) << "taken from the decoder";
   const auto texture = cache().get(waiting);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 768);
-  cache().uploadFinished(output->sdlRenderer(), 4.0);
+  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
   EXPECT_FALSE(texture->hasPixels()) << "and uploaded in the next frame";
   EXPECT_EQ(cache().get(waiting), texture) << "one texture per file";
 }
