@@ -5,6 +5,7 @@
 //   game's start prepares them, and not; the counters give the longest frame of each, in turn;
 // - the camera tap on the dress-up: the tap's frame and the frame after it, where the photo drawn
 //   on the GPU is read back.
+// - what preparing the off-screen pictures costs the start, on a fresh window.
 // A fresh window for each round, so that every round meets a GL that has drawn nothing yet.
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,19 @@ void BM_WindowCameraTapFrames(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 
+void BM_WindowPrepareOffscreen(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchWindow w;
+    if (!w.renderer) {
+      state.SkipWithError(("no window: " + w.error).c_str());
+      break;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    w.renderer->prepareOffscreen({768, 1024});
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +137,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(5);
     benchmark::RegisterBenchmark("BM_WindowCameraTapFrames", BM_WindowCameraTapFrames)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(8);
+    benchmark::RegisterBenchmark("BM_WindowPrepareOffscreen", BM_WindowPrepareOffscreen)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(8);

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-// A full-output quad of the whole image, in the output's own pixels (y up, as the painter takes
-// design points).
+// A quad of w x h pixels showing the whole image, in the output's own pixels (y up, as the painter
+// takes design points).
 std::vector<Vertex> wholeQuad(float w, float h) {
   const Color4B white{255, 255, 255, 255};
   return {{{0, 0}, 0, 1, white}, {{w, 0}, 1, 1, white}, {{w, h}, 1, 0, white}, {{0, h}, 0, 0, white}};
@@ -85,8 +85,9 @@ void Renderer::drawIntoAndFrom(SDL_Texture* target, SDL_Texture* image, int w, i
     painter_->paint(image, blend, small, kQuadIndices, onTarget);
   }
   SDL_SetRenderTarget(renderer_, nullptr);
+  // A corner of it is enough: what is paid for is the first use, not the pixels.
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  painter_->paint(target, BlendMode::Alpha, wholeQuad(fw, fh), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  painter_->paint(target, BlendMode::Alpha, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
 }
 
 SDL_Texture* Renderer::lendCaptureTarget(int w, int h) {

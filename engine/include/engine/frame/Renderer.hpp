@@ -5,8 +5,9 @@
 // resized window stays filled.
 //
 // Ownership: a window renderer borrows the window and owns its SDL_Renderer; a headless renderer
-// owns its surface and its software renderer. Textures keep their drawing copies per renderer and
-// drop them when the renderer goes away.
+// owns its surface and its software renderer. Each owns its transition pictures, and a window's
+// renderer the capture target it lends to one RenderTarget at a time. Textures keep their drawing
+// copies per renderer and drop them when the renderer goes away.
 //
 // Headless runs install no renderer and so pay nothing for pixels; a capture draws one frame on
 // demand: `auto r = Renderer::headless(768, 1024); r->draw(director.frame()); r->savePng(path);`
@@ -110,7 +111,7 @@ class Renderer final : public FrameRenderer {
   int pictureHeight_ = 0;
   bool picturesFailed_ = false;
   const Scene* outgoingPictured_ = nullptr;  // the outgoing scene pictures_[0] shows, if any
-  SDL_Texture* captureTarget_ = nullptr;
+  SDL_Texture* captureTarget_ = nullptr;  // made by prepareOffscreen(), of the canvas's size
   bool captureLent_ = false;
 };
 
