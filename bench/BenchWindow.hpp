@@ -76,6 +76,9 @@ struct BenchWindow {
 inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& registerThem) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Up for the whole program: SDL's X11 video, brought up and down for each of many windows,
+  // comes to refuse ("x11 not available").
+  const bool video = std::getenv("DISPLAY") != nullptr && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   {
     BenchWindow probe;
     if (probe.renderer) {
@@ -86,5 +89,6 @@ inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return 0;
 }
