@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.hpp"
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/frame/Renderer.hpp"
@@ -29,13 +30,6 @@ namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
-
-// The headless driver picks SDL's dummy video driver unless one is chosen; with a display, the
-// windows here must be real ones.
-const bool kRealVideo = [] {
-  if (std::getenv("DISPLAY") != nullptr) setenv("SDL_VIDEODRIVER", "x11", 0);
-  return true;
-}();
 
 // Opacity from one value to another over the action's time.
 class FadeBetween final : public TemporalAction {
@@ -103,52 +97,6 @@ void BM_BuildDrawList150Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList150Sprites)->Unit(benchmark::kMicrosecond);
 
-// A window of the design size with the renderer SDL picks for it (no vsync). Xvfb can refuse a
-// window for a moment while other programs come and go: a few tries, and the last error is kept
-// for the report.
-struct Window {
-  Window() {
-    if (std::getenv("DISPLAY") == nullptr) {
-      error = "DISPLAY is not set";
-      return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("SDL cannot open the video: ") + SDL_GetError();
-      return;
-    }
-    videoUp = true;
-    for (int attempt = 0; attempt < 5 && renderer == nullptr; ++attempt) {
-      if (attempt > 0) SDL_Delay(200);
-      window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
-      if (window == nullptr) {
-        error = std::string("the window could not be made: ") + SDL_GetError();
-        continue;
-      }
-      renderer = Renderer::forWindow(window);
-      if (renderer == nullptr) {
-        error = std::string("the renderer could not be made: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        window = nullptr;
-      }
-    }
-    if (renderer) {
-      SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer->sdlRenderer(), &info);
-      driverName = info.name;
-    }
-  }
-  ~Window() {
-    renderer.reset();
-    if (window != nullptr) SDL_DestroyWindow(window);
-    if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  SDL_Window* window = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  std::string driverName;
-  std::string error;
-  bool videoUp = false;
-};
-
 // The screen's quads, already in pixels, straight to SDL: one call per image run, or one per quad.
 struct BareFrame {
   BareFrame(SDL_Renderer* r, bool callPerQuad) : renderer(r) {
@@ -202,7 +150,7 @@ double secondsOf(const std::function<void()>& frame) {
 // bare call per image run.
 void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
   SpriteScreen screen;
-  Window w;
+  BenchWindow w;
   if (!w.renderer) {
     state.SkipWithError(("no window (run under xvfb-run -a): " + w.error).c_str());
     return;
@@ -227,22 +175,10 @@ void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
 
 }  // namespace
 
-// The window benchmark is left out, with the reason, where no window can be made: Google
-// Benchmark 1.7 cannot sum up repetitions of which some were skipped.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  {
-    Window probe;
-    if (probe.renderer) {
-      benchmark::RegisterBenchmark("BM_WindowFrameRendererAgainstBareSdl", BM_WindowFrameRendererAgainstBareSdl)
-          ->Unit(benchmark::kMicrosecond)
-          ->UseManualTime();
-    } else {
-      std::fprintf(stderr, "window benchmark left out (run under xvfb-run -a): %s\n", probe.error.c_str());
-    }
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWindowBenchmarks(argc, argv, [] {
+    benchmark::RegisterBenchmark("BM_WindowFrameRendererAgainstBareSdl", BM_WindowFrameRendererAgainstBareSdl)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
+  });
 }

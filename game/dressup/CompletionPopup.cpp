@@ -53,20 +53,18 @@ void Dressup_playarea::complete_popup(float) {
   dim_item = level_item = video_item = close_item = nullptr;
 
   // The items standing in the column stay in the picture; the buttons and the panel do not.
+  // Drawn on the window's GPU, the picture is read back in the next frame, when the GPU has drawn
+  // it along with this frame; the popup waits half a second before it shows anyway.
+  photo_target.reset();
   std::shared_ptr<engine::Texture> picture;
   if (auto target = engine::RenderTarget::create(layout::kCanvasWidth, layout::kCanvasHeight)) {
     show_controls(false);
     target->begin();
     target->draw(*this);
-    target->end();
+    target->endWithoutReadBack();
     show_controls(true);
     picture = target->texture();
-  }
-  if (auto file = engine::Files::writablePath(kPhotoFile)) {
-    photo_saver.save(picture, std::move(*file));
-  }
-  if (photo_saver.busy()) {
-    setWantsUpdate(true);
+    if (target->readBackPending()) photo_target = std::move(target);
   }
 
   auto captured = engine::Sprite::createWithTexture(picture);
@@ -76,6 +74,11 @@ void Dressup_playarea::complete_popup(float) {
   // The captured picture is stored upside down.
   captured->setFlippedY(true);
   photo = popup_layer->addChild(std::move(captured), kPhotoZ);
+  if (photo_target != nullptr) {
+    setWantsUpdate(true);
+  } else {
+    take_picture(picture);
+  }
   auto frame = engine::Sprite::create(kPhoneFrame);
   frame->setName("phone_frame");
   scale_by_layout(frame.get(), 0.55f);
@@ -110,8 +113,23 @@ engine::MenuItemImage* Dressup_playarea::add_popup_item(engine::Menu*& menu, con
   return raw;
 }
 
+void Dressup_playarea::take_picture(const std::shared_ptr<engine::Texture>& picture) {
+  if (photo != nullptr && photo->texture() != picture) photo->setDisplayFrame(picture);
+  if (auto file = engine::Files::writablePath(kPhotoFile)) {
+    photo_saver.save(picture, std::move(*file));
+  }
+  if (photo_saver.busy()) {
+    setWantsUpdate(true);
+  }
+}
+
 void Dressup_playarea::update(double) {
-  if (photo_saver.collect_if_done()) {
+  if (photo_target != nullptr) {
+    const std::unique_ptr<engine::RenderTarget> target = std::move(photo_target);
+    target->readBack();
+    take_picture(target->texture());
+  }
+  if (photo_saver.collect_if_done() && photo_target == nullptr) {
     setWantsUpdate(false);
   }
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/RenderTarget.hpp"
 #include "game/common/Celebration.hpp"
 #include "game/common/ItemPanel.hpp"
 #include "game/common/PlayArea.hpp"
@@ -40,7 +41,8 @@ class Dressup_playarea : public PlayArea {
 
   // Camera, panel arrows, category buttons, then every item, all on the one touch point.
   bool onTouchBegan(const engine::Touch& touch) override;
-  // Runs only while the photo is being written, to collect the write once it has ended.
+  // Runs only while the photo is read back or being written: takes the picture a frame after
+  // the tap, and collects the write once it has ended.
   void update(double dt) override;
 
   void set_touch_enable(float);
@@ -117,6 +119,9 @@ class Dressup_playarea : public PlayArea {
   engine::MenuItemImage* close_item = nullptr;
 
   PhotoSaver photo_saver;
+  // The capture of the latest tap, drawn on the window's GPU, until its read-back in the next
+  // frame; null when the picture came at once (no GPU) or has been taken.
+  std::unique_ptr<engine::RenderTarget> photo_target;
 
  private:
   void create_figure();
@@ -128,6 +133,8 @@ class Dressup_playarea : public PlayArea {
   // Every item under the point, in the touch rules' order, is applied.
   void item_rules(engine::Vec2 point);
   void apply(std::size_t category, int item);
+  // Gives the photo sprite its picture and starts writing it to the photo's file.
+  void take_picture(const std::shared_ptr<engine::Texture>& picture);
   // The controls the photo leaves out, shown or hidden together.
   void show_controls(bool shown);
   // Asks for the popup's images ahead: the phone frame alone takes longer to decode than a frame.

@@ -267,6 +267,7 @@ int runInWindow(engine::Application& app, const WindowRunOptions& options, std::
   auto& director = engine::Director::instance();
   engine::Renderer* renderer = view->renderer();
   director.setFrameRenderer(renderer);
+  if (renderer != nullptr) renderer->prepareOffscreen(director.winSize());
 
   double clock = 0.0;
   EventPump pump(app, *view);

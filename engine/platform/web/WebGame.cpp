@@ -166,6 +166,7 @@ bool runInPage(Application& app, PageRunOptions options) {
     return false;
   }
   director.setFrameRenderer(view->renderer());
+  view->renderer()->prepareOffscreen(director.winSize());
   running = new PageGame(app, std::move(options), *view);  // lives as long as the page
   running->start();
   tellPage("gameStarted");

@@ -135,6 +135,8 @@ Frame Director::frame() {
     f.outgoing = transition_->outgoing.get();
     f.transition = transition_->what;
     f.progress = transition_->progress();
+  } else {
+    f.leaving = pending_ != nullptr && pendingTransition_ && pendingTransition_->seconds > 0.0;
   }
   return f;
 }

@@ -48,7 +48,11 @@ RenderTarget::~RenderTarget() {
   if (onWindow_ != nullptr) {
     // The window's renderer takes its textures with it when it goes first.
     if (Renderer* window = Renderer::window(); window != nullptr && window->sdlRenderer() == renderer_) {
-      SDL_DestroyTexture(onWindow_);
+      if (lent_) {
+        window->takeBackCaptureTarget(onWindow_);
+      } else {
+        SDL_DestroyTexture(onWindow_);
+      }
     }
   } else {
     Texture::releaseCopiesFor(renderer_);
@@ -93,6 +97,12 @@ std::unique_ptr<RenderTarget> RenderTarget::create(float widthPoints, float heig
     SDL_RendererInfo info{};
     SDL_Renderer* r = window->sdlRenderer();
     if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+      // The window's own capture target when it is free: made and used once at start already.
+      if (SDL_Texture* lent = window->lendCaptureTarget(static_cast<int>(w), static_cast<int>(h))) {
+        auto target = std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, r, lent));
+        target->lent_ = true;
+        return target;
+      }
       if (SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                   static_cast<int>(w), static_cast<int>(h))) {
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
@@ -122,6 +132,7 @@ void RenderTarget::begin() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   drawing_ = true;
+  readBackPending_ = false;  // the earlier picture is gone
 }
 
 void RenderTarget::draw(const Node& node) {
@@ -137,10 +148,26 @@ void RenderTarget::draw(const Node& node) {
 }
 
 void RenderTarget::end() {
+  endWithoutReadBack();
+  readBack();
+}
+
+void RenderTarget::endWithoutReadBack() {
   if (!drawing_) {
     return;
   }
   drawing_ = false;
+  readBackPending_ = true;
+  if (onWindow_ == nullptr) {
+    readBack();
+  }
+}
+
+void RenderTarget::readBack() {
+  if (!readBackPending_) {
+    return;
+  }
+  readBackPending_ = false;
   if (onWindow_ != nullptr) {
     const OnTarget on(*this);
     if (!on.ok() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface_->pixels,

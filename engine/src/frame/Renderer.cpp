@@ -43,6 +43,7 @@ Renderer::~Renderer() {
   for (SDL_Texture*& p : pictures_) {
     if (p != nullptr) SDL_DestroyTexture(p);
   }
+  if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
   Texture::releaseCopiesFor(renderer_);
   if (ownsRenderer_) {
     SDL_DestroyRenderer(renderer_);
@@ -120,11 +121,40 @@ void Renderer::draw(const Frame& frame) {
     return;
   }
   outgoingPictured_ = nullptr;
-  if (frame.scene != nullptr) {
-    drawNode(*frame.scene, frame.design);
-  } else {
+  if (frame.scene == nullptr) {
     clearOutput();
+    return;
   }
+  // A window's last frame before a transition is drawn into the outgoing picture and shown from
+  // there, so the transition's first frame has only the incoming scene to draw.
+  if (frame.leaving && surface_ == nullptr && drawThroughOutgoingPicture(frame)) {
+    return;
+  }
+  drawNode(*frame.scene, frame.design);
+}
+
+Size Renderer::canvasOf(Size design, int w, int h) {
+  return design.width > 0 && design.height > 0 ? design : Size{static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Texture* target = picture(0, w, h);
+  if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+    return false;
+  }
+  const Size canvas = canvasOf(frame.design, w, h);
+  clearOutput();
+  paintTree(*frame.scene, canvas, w, h);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  outgoingPictured_ = frame.scene;
+  clearOutput();
+  transition::Mesh whole;
+  const Rect all{0, 0, canvas.width, canvas.height};
+  transition::pictureQuadInto(whole, transition::Picture::Outgoing, all, all, canvas);
+  painter_->paint(target, BlendMode::Alpha, whole.vertices, whole.indices, CanvasMapping::exactFit(canvas, w, h));
+  return true;
 }
 
 void Renderer::clearOutput() {
@@ -183,9 +213,7 @@ void Renderer::drawTransition(const Frame& frame) {
   const Size design = frame.design;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Size canvas = design.width > 0 && design.height > 0
-                          ? design
-                          : Size{static_cast<float>(w), static_cast<float>(h)};
+  const Size canvas = canvasOf(design, w, h);
   transition::frameInto(frame.transition.kind, frame.progress, canvas, meshes_);
 
   const Scene* scenes[2] = {frame.outgoing, &incoming};
@@ -197,7 +225,7 @@ void Renderer::drawTransition(const Frame& frame) {
     }
     SDL_Texture* target = picture(index, w, h);
     // The outgoing scene stands still for the whole transition (it gets no frames), so its
-    // picture is drawn once.
+    // picture is drawn once: here, or in the frame before when the change was asked for by then.
     if (index == 0 && target != nullptr && outgoingPictured_ == scenes[0]) {
       drawn[index] = target;
       continue;

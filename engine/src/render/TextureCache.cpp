@@ -134,28 +134,47 @@ bool TextureCache::contains(std::string_view file) const {
 
 bool TextureCache::isPrefetched(std::string_view file) const { return decoder_ && decoder_->has(file); }
 
+bool TextureCache::takeOneFinished() {
+  auto finished = decoder_->takeFinished(1);
+  // Without workers (the browser) the frame decodes what was asked ahead itself, one file at
+  // least, so a screen asked for ahead is ready when it comes.
+  if (finished.empty() && decoder_->decodeQueuedHere()) {
+    finished = decoder_->takeFinished(1);
+  }
+  if (finished.empty()) {
+    return false;
+  }
+  auto& [file, texture] = finished.front();
+  uploadNext_ = file;
+  textures_.emplace(std::move(file), std::move(texture));
+  return true;
+}
+
 void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
   if (!decoder_) {
     return;
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto spent = [&] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto msSince = [](std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
   };
-  do {
-    auto finished = decoder_->takeFinished(1);
-    // Without workers (the browser) the frame decodes what was asked ahead itself, one file
-    // at least, so a screen asked for ahead is ready when it comes.
-    if (finished.empty() && decoder_->decodeQueuedHere()) {
-      finished = decoder_->takeFinished(1);
-    }
-    if (finished.empty()) {
+  for (bool first = true; first || msSince(start) < budgetMs; first = false) {
+    if (uploadNext_.empty() && !takeOneFinished()) {
       return;
     }
-    auto& [file, texture] = finished.front();
-    texture->sdlTexture(renderer);
-    textures_.emplace(std::move(file), std::move(texture));
-  } while (spent() < budgetMs);
+    const auto it = textures_.find(uploadNext_);
+    if (const Texture* texture = it != textures_.end() ? it->second.get() : nullptr) {
+      const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(texture->width()) *
+                                static_cast<std::size_t>(texture->height());
+      if (!first && msSince(start) + pace_.predictMs(bytes) > budgetMs) {
+        return;  // it would overrun: the next frame's first
+      }
+      const auto before = std::chrono::steady_clock::now();
+      texture->sdlTexture(renderer);
+      pace_.record(bytes, msSince(before));
+    }
+    uploadNext_.clear();
+  }
 }
 
 void TextureCache::dropUnused() {
@@ -173,6 +192,7 @@ void TextureCache::dropUnused() {
 
 void TextureCache::clear() {
   if (decoder_) decoder_->clear();
+  uploadNext_.clear();
   textures_.clear();
   wanted_.clear();
   refused_.clear();

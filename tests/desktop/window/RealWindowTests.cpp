@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/desktop/DesktopWindow.hpp"
@@ -61,23 +64,33 @@ class XvfbServer {
   std::string display_;
 };
 
-TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
-  if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+// Each test on an X server of its own, in a temporary folder of its own.
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    server.emplace(temp.path() / "xvfb.log");
+    ASSERT_FALSE(server->display().empty()) << "Xvfb did not start: " << readAll(temp.path() / "xvfb.log");
+  }
+  // The game's environment on that server. Under the sanitizers every other error still fails
+  // the run; leaks are not checked in the child, as the display libraries (dbus, a GL driver
+  // unloaded before the report) leave some that cannot be told apart by name.
+  std::vector<std::string> gameEnvironment() const {
+    return {"DISPLAY=" + server->display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY",
+            "ASAN_OPTIONS=detect_leaks=0"};
+  }
   testsupport::TempFolder temp;
-  XvfbServer server(temp.path() / "xvfb.log");
-  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << readAll(temp.path() / "xvfb.log");
+  std::optional<XvfbServer> server;
+};
+
+TEST_F(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
 
   const auto script = temp.path() / "window.txt";
   std::ofstream(script) << "at 1.5 shot loading.png\nat 1.6 dump\nat 1.7 quit\n";
   const auto output = temp.path() / "quillaby.out";
   const pid_t game = spawn({QUILLABY_BINARY, "--script", script.string(), "--shots", (temp.path() / "shots").string(),
                             "--data", (temp.path() / "data").string(), "--assets", QUILLABY_ASSET_DIR, "--seed", "3"},
-                           // Under the sanitizers every other error still fails the run; leaks are
-                           // not checked in the child, as the display libraries (dbus, a GL driver
-                           // unloaded before the report) leave some that cannot be told apart by name.
-                           {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                            "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
-                           output);
+                           gameEnvironment(), output);
   ASSERT_GT(game, 0);
   const int code = waitFor(game, std::chrono::seconds(60));
   const std::string printed = readAll(output);
@@ -105,6 +118,51 @@ TEST(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
   }
   SDL_FreeSurface(picture);
   EXPECT_GT(colours.size(), 64u) << "the window shows a flat picture, not the loading screen";
+}
+
+// The pixel at (x, y) of a PNG file, RGBA; all zero when it cannot be read.
+SDL_Color pixelOf(const std::filesystem::path& file, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* picture = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  SDL_Color c{0, 0, 0, 0};
+  if (picture != nullptr && x < picture->w && y < picture->h) {
+    const Uint8* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + 4 * x;
+    c = {p[0], p[1], p[2], p[3]};
+  }
+  SDL_FreeSurface(picture);
+  return c;
+}
+
+bool near(SDL_Color a, SDL_Color b) {
+  const auto close = [](int x, int y) { return std::abs(x - y) <= 12; };
+  return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+// The photo drawn by the window's GPU and read back a frame after the tap: the same picture the
+// headless run draws in software, upright, at the corners no cheer's confetti reaches.
+TEST_F(RealWindow, ThePhotoTakenOnTheGpuIsThePictureTheSoftwareRunTakes) {
+  // Play, the dress-up, a dress, the camera.
+  const auto script = temp.path() / "photo.txt";
+  std::ofstream(script) << "at 11 tap 448 587\nat 14 tap 367 301\nat 18 tap 70 820\nat 19.5 tap 715 730\n"
+                           "at 21 tap 710 960\nat 22.5 quit\n";
+  const auto run = [&](const std::string& name, std::vector<std::string> extra) {
+    std::vector<std::string> args = {QUILLABY_BINARY, "--script", script.string(), "--data",
+                                     (temp.path() / name).string(), "--assets", QUILLABY_ASSET_DIR, "--seed", "3"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto output = temp.path() / (name + ".out");
+    const pid_t game = spawn(args, gameEnvironment(), output);
+    EXPECT_EQ(waitFor(game, std::chrono::seconds(90)), 0) << readAll(output);
+    return temp.path() / name / "Image_Save.png";
+  };
+  const auto drawn = run("window", {});
+  const auto reference = run("headless", {"--headless"});
+  for (const auto [x, y] : {std::pair{4, 4}, std::pair{763, 4}, std::pair{4, 1019}, std::pair{763, 1019}}) {
+    const SDL_Color got = pixelOf(drawn, x, y), want = pixelOf(reference, x, y);
+    EXPECT_EQ(got.a, 255) << x << "," << y;
+    EXPECT_TRUE(near(got, want)) << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b)
+                                 << " against " << int(want.r) << " " << int(want.g) << " " << int(want.b);
+  }
 }
 
 // What the touch tracker gives the screen, written down.
@@ -139,12 +197,8 @@ bool feedUntil(engine::sdl::TouchTracker& tracker, Uint32 type, Uint8 windowEven
 // the bare pointer moved over it. The window's own events must end the touch where it was and
 // pass no move on. Run in a child that leaves with _exit: the display libraries' leaks are not
 // this test's concern.
-TEST(RealWindow, AWindowHiddenUnderAPressEndsTheTouchAndTheBarePointerMovesNothing) {
-  if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
-  testsupport::TempFolder temp;
-  XvfbServer server(temp.path() / "xvfb.log");
-  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start: " << readAll(temp.path() / "xvfb.log");
-  ::setenv("DISPLAY", server.display().c_str(), 1);
+TEST_F(RealWindow, AWindowHiddenUnderAPressEndsTheTouchAndTheBarePointerMovesNothing) {
+  ::setenv("DISPLAY", server->display().c_str(), 1);
   ::setenv("SDL_VIDEODRIVER", "x11", 1);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

@@ -3,7 +3,9 @@
 // screen lets go of the images nobody holds or asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,61 @@ TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {
   const auto again = cache().get("loose.png");
   ASSERT_NE(again, nullptr) << "a dropped image loads again when asked";
   EXPECT_EQ(again->width(), 8);
+}
+
+// ---- Uploads ahead of need: each weighed before it is made -----------------------------------
+
+class Uploading : public Prefetching {
+ protected:
+  Uploading() : output(Renderer::headless(8, 8)) {
+    // An upload lets the pixels of an asset image go: so it shows.
+    Texture::setPixelsHeldBy(output->sdlRenderer());
+  }
+  ~Uploading() override { Texture::setPixelsHeldBy(nullptr); }
+  // Asks ahead for the screens and waits, without sleeping, until the workers have decoded them.
+  void decodeAhead(const std::vector<std::string>& files) {
+    for (const auto& f : files) image(f, 768, 1024);
+    cache().prefetch(files);
+    for (const auto& f : files) {
+      while (!cache().isDecodedAhead(f)) std::this_thread::yield();
+    }
+  }
+  std::size_t uploaded(const std::vector<std::string>& files) {
+    return static_cast<std::size_t>(std::count_if(files.begin(), files.end(), [this](const std::string& f) {
+      return cache().contains(f) && !cache().get(f)->hasPixels();
+    }));
+  }
+  // As far as the cache knows, this machine's uploads take seconds: none fits beside another in
+  // a budget that leaves room enough for any real upload.
+  void slowUploads() { cache().uploadPace().record(std::size_t{768} * 1024 * 4, 10000.0); }
+  static constexpr double kBudgetMs = 100.0;
+  std::unique_ptr<Renderer> output;
+};
+
+TEST_F(Uploading, AnUploadThatWouldOverrunTheFramesBudgetWaitsForTheNextFrame) {
+  const std::vector<std::string> screens = {"one.png", "two.png", "three.png"};
+  decodeAhead(screens);
+  slowUploads();
+  for (std::size_t frame = 1; frame <= screens.size(); ++frame) {
+    cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+    EXPECT_EQ(uploaded(screens), frame) << "one a frame, as none fits beside another";
+  }
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(Uploading, AnImageWaitingForItsUploadIsInTheCacheAlready) {
+  const std::vector<std::string> screens = {"one.png", "two.png"};
+  decodeAhead(screens);
+  slowUploads();
+  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+  const std::string waiting = cache().get("one.png")->hasPixels() ? "one.png" : "two.png";
+  EXPECT_FALSE(cache().isPrefetched(waiting)) << "taken from the decoder";
+  const auto texture = cache().get(waiting);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 768);
+  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+  EXPECT_FALSE(texture->hasPixels()) << "and uploaded in the next frame";
+  EXPECT_EQ(cache().get(waiting), texture) << "one texture per file";
 }
 
 // ---- The decoded images' budget: 4 MiB here, and images of 1 MiB (512 x 512) --------------

@@ -1,6 +1,7 @@
 // The five transitions as drawn: an all-red old scene and an all-blue new one, run through the
 // director by the headless driver with the renderer installed, and probed at chosen moments. Each
 // kind shows its own pattern, never a cross-fade of the two; input is off for the whole effect.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "EveryKind.hpp"
@@ -156,6 +157,49 @@ TEST_F(EngineTest, AScreenSizedMoveInDrawsWholeInSoftware) {
       EXPECT_TRUE(closeTo(pixelAt(*frame, x, y), want)) << "at " << x << ", " << y;
     }
   }
+}
+
+// In a window (SDL's dummy driver gives it a software frame buffer) the last frame before a
+// transition is drawn through the outgoing picture: it shows what a direct drawing shows, and the
+// transition's first frame shows that picture without drawing the old scene again.
+TEST_F(EngineTest, AWindowKeepsItsLastFrameBeforeATransitionAsTheOutgoingPicture) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = Renderer::forWindow(window);
+    ASSERT_NE(renderer, nullptr);
+    director().openGLView()->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
+    Layer* old = nullptr;
+    director().runWithScene(sceneOf(kRed, &old));
+    driver.frame();
+    renderer->draw(director().frame());
+    const auto direct = renderer->readPixels();
+
+    // Asked for during the frame (by a timer): this frame is the old scene's last.
+    director().replaceScene(sceneOf(kBlue), Transition{TransitionKind::VerticalBarWipe, 1.0});
+    const Frame last = director().frame();
+    ASSERT_TRUE(last.leaving);
+    renderer->draw(last);
+    const auto shown = renderer->readPixels();
+    ASSERT_NE(shown, nullptr);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        ASSERT_EQ(pixelAt(*shown, x, y), pixelAt(*direct, x, y)) << "drawn through the picture, at " << x << ", " << y;
+      }
+    }
+    renderer->present();
+
+    // Nothing can show the old scene's later state: the transition shows its last frame.
+    old->addChild(Sprite::createWithTexture(solidTexture(kW, kH, kGreen)))->setPosition(kW / 2.0f, kH / 2.0f);
+    driver.frame();
+    ASSERT_NE(director().transition(), nullptr);
+    renderer->draw(director().frame());
+    const auto first = renderer->readPixels();
+    EXPECT_TRUE(closeTo(pixelAt(*first, kW / 2, kH / 2), kRed)) << "the old scene's picture, kept";
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 class TransitionInput : public TransitionDrawing, public ::testing::WithParamInterface<TransitionKind> {};

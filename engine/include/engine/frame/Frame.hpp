@@ -17,6 +17,7 @@ struct Frame {
   const Scene* outgoing = nullptr;  // the scene the transition leaves, standing still; else null
   Transition transition{};          // the running transition's kind and length
   double progress = 1.0;            // how far it has come, 0 to 1
+  bool leaving = false;             // no transition runs, and the next frame starts one from this scene
   Size design;                      // the design canvas, in design points
   TextureCache* uploads = nullptr;  // whose decoded-ahead images go to the GPU after the frame; may be null
 };

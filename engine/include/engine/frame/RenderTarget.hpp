@@ -42,6 +42,13 @@ class RenderTarget {
   void draw(const Node& node);
   // Ends the drawing and reads the picture back into a new texture.
   void end();
+  // Ends the drawing and leaves the read-back to readBack(): on a window's GPU the drawing then
+  // runs with the frame, and a read-back in a later frame finds it done instead of waiting for
+  // it. Elsewhere the picture is in memory already, and this is end().
+  void endWithoutReadBack();
+  // Reads the picture of the last drawing back into a new texture; nothing if none waits.
+  void readBack();
+  bool readBackPending() const { return readBackPending_; }
 
   Size size() const { return size_; }
   int pixelWidth() const;
@@ -66,9 +73,11 @@ class RenderTarget {
   SDL_Surface* surface_ = nullptr;  // the picture (software), or where it is read back to
   SDL_Renderer* renderer_ = nullptr;  // owned when software; the window's otherwise
   SDL_Texture* onWindow_ = nullptr;   // the window renderer's target texture, if drawn there
+  bool lent_ = false;                 // onWindow_ is the window's capture target, given back at the end
   std::unique_ptr<GeometryPainter> painter_;
   std::shared_ptr<Texture> texture_;
   bool drawing_ = false;
+  bool readBackPending_ = false;
 };
 
 }  // namespace engine

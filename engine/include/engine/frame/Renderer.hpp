@@ -5,8 +5,9 @@
 // resized window stays filled.
 //
 // Ownership: a window renderer borrows the window and owns its SDL_Renderer; a headless renderer
-// owns its surface and its software renderer. Textures keep their drawing copies per renderer and
-// drop them when the renderer goes away.
+// owns its surface and its software renderer. Each owns its transition pictures, and a window's
+// renderer the capture target it lends to one RenderTarget at a time. Textures keep their drawing
+// copies per renderer and drop them when the renderer goes away.
 //
 // Headless runs install no renderer and so pay nothing for pixels; a capture draws one frame on
 // demand: `auto r = Renderer::headless(768, 1024); r->draw(director.frame()); r->savePng(path);`
@@ -46,6 +47,13 @@ class Renderer final : public FrameRenderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Makes the off-screen textures a transition and a capture of the `canvas` (one pixel a point)
+  // draw into, and draws into and from each once, so that the GL's first use of a target (tens
+  // of milliseconds on a software GL) falls before the first frame and not into the first
+  // transition or tap. The platform calls it once the canvas is known; renderers without a GPU
+  // have nothing to prepare.
+  void prepareOffscreen(Size canvas);
+
   // The director's frame hook: draw, then present, then (no transition running) take a few
   // decoded-ahead images up to the GPU.
   void renderFrame(const Frame& frame) override;
@@ -78,8 +86,18 @@ class Renderer final : public FrameRenderer {
   void clearOutput();
   void paintTree(const Node& root, Size design, int w, int h);
   void drawTransition(const Frame& frame);
+  // The scene into the outgoing picture, then the picture onto the output; false if SDL cannot.
+  bool drawThroughOutgoingPicture(const Frame& frame);
+  // The design canvas, or without one the output's pixels.
+  static Size canvasOf(Size design, int w, int h);
   // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
   SDL_Texture* picture(int index, int w, int h);
+  // Clears the target, draws a small image on it with every blend, then draws it onto the output.
+  void drawIntoAndFrom(SDL_Texture* target, SDL_Texture* image, int w, int h);
+  // The capture target, lent to one RenderTarget of its size at a time (null: none free).
+  friend class RenderTarget;
+  SDL_Texture* lendCaptureTarget(int w, int h);
+  void takeBackCaptureTarget(SDL_Texture* target);
 
   SDL_Renderer* renderer_ = nullptr;
   bool ownsRenderer_ = true;
@@ -93,6 +111,8 @@ class Renderer final : public FrameRenderer {
   int pictureHeight_ = 0;
   bool picturesFailed_ = false;
   const Scene* outgoingPictured_ = nullptr;  // the outgoing scene pictures_[0] shows, if any
+  SDL_Texture* captureTarget_ = nullptr;  // made by prepareOffscreen(), of the canvas's size
+  bool captureLent_ = false;
 };
 
 }  // namespace engine

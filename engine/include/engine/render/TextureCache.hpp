@@ -31,6 +31,7 @@
 #include "engine/render/ImageBudget.hpp"
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/UploadPace.hpp"
 
 struct SDL_Renderer;
 
@@ -48,11 +49,17 @@ class TextureCache {
   bool contains(std::string_view file) const;
   // Whether the file was asked for ahead and is not yet taken by get().
   bool isPrefetched(std::string_view file) const;
+  // Whether such a file's decode has finished, so that uploadFinished() can take it.
+  bool isDecodedAhead(std::string_view file) const { return decoder_ && decoder_->isReady(file); }
   // Takes images asked for ahead whose decode has finished into the cache and makes the
-  // renderer's copies of them, for about `budgetMs` milliseconds (one image at least, if any is
-  // ready): a renderer calls it after each frame, so a screen's images reach the GPU over the
-  // frames before the screen shows instead of all in its first frame.
+  // renderer's copies of them within `budgetMs` milliseconds: a renderer calls it after each
+  // frame, so a screen's images reach the GPU over the frames before the screen shows instead of
+  // all in its first frame. Each upload is weighed before it is made (uploadPace()); one that
+  // would overrun the budget waits, in the cache already, for the next frame. One image at least
+  // goes up a frame, if any is ready, so an image larger than a budget still gets there.
   void uploadFinished(SDL_Renderer* renderer, double budgetMs);
+  // What uploads have cost so far, by which the next one is weighed.
+  UploadPace& uploadPace() { return pace_; }
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched
   // since the last drop.
   void dropUnused();
@@ -75,6 +82,8 @@ class TextureCache {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   ImageDecoder& decoder();
+  // Takes one finished decode into the cache as the next to upload; false when none is ready.
+  bool takeOneFinished();
   // The checked load within the budget; a worker's is put off (nothing) when there is no room.
   ImageDecoder::Result loadWithinBudget(const std::string& file, const std::filesystem::path& root,
                                         ImageDecoder::Where where);
@@ -87,6 +96,8 @@ class TextureCache {
   std::unordered_set<std::string, Hash, std::equal_to<>> wanted_;  // prefetched since the last drop
   std::unordered_set<std::string, Hash, std::equal_to<>> refused_;  // no room, since the last drop
   ImageBudget budget_;
+  UploadPace pace_;
+  std::string uploadNext_;  // taken into the cache, its upload put off to the next frame; or empty
   // Made on the first prefetch; declared last, so that its workers end before what they use.
   std::unique_ptr<ImageDecoder> decoder_;
 };
