@@ -32,6 +32,15 @@ double frameMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The next case starts on a fresh run, as the headless director began this one: silent, on the
+// same assets, a plain view of the canvas.
+void startAfresh(engine::Director& d) {
+  engine::resetProcessState();
+  engine::setLogSink([](std::string_view) {});
+  d.setOpenGLView(engine::GLView::create("bench"));
+  d.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+}
+
 void tap(engine::Vec2 p) {
   auto& d = engine::Director::instance();
   d.touchBegan(p);
@@ -52,9 +61,7 @@ double longestOpeningFrame(bool prepared) {
   double longest = 0.0;
   for (int i = 0; i < 60 * 3; ++i) longest = std::max(longest, frameMs());
   d.setFrameRenderer(nullptr);
-  d.reset();
-  d.setOpenGLView(engine::GLView::create("bench"));
-  d.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+  startAfresh(d);
   return longest;
 }
 
@@ -105,9 +112,7 @@ void BM_WindowCameraTapFrames(benchmark::State& state) {
     state.SetIterationTime((tapFrame + nextFrame) / 1000.0);
     screen->photo_saver.wait();
     d.setFrameRenderer(nullptr);
-    d.reset();
-    d.setOpenGLView(engine::GLView::create("bench"));
-    d.openGLView()->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    startAfresh(d);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["tap_frame_ms"] = tapFrames / n;

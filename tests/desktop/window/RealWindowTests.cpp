@@ -157,7 +157,7 @@ TEST_F(RealWindow, ThePhotoTakenOnTheGpuIsThePictureTheSoftwareRunTakes) {
   };
   const auto drawn = run("window", {});
   const auto reference = run("headless", {"--headless"});
-  for (const auto [x, y] : {std::pair{4, 4}, std::pair{763, 4}, std::pair{4, 1019}, std::pair{763, 1019}}) {
+  for (const auto& [x, y] : {std::pair{4, 4}, std::pair{763, 4}, std::pair{4, 1019}, std::pair{763, 1019}}) {
     const SDL_Color got = pixelOf(drawn, x, y), want = pixelOf(reference, x, y);
     EXPECT_EQ(got.a, 255) << x << "," << y;
     EXPECT_TRUE(near(got, want)) << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b)
