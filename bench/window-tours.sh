@@ -58,7 +58,7 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "window-tours: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 
 mkfifo "$work/trace"
-DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy WAYLAND_DISPLAY= \
+DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy WAYLAND_DISPLAY='' \
   "$game" --script "$work/tours.txt" --shots "$work/shots" --data "$work/data" >"$work/trace" 2>"$work/log" &
 game_pid=$!
 

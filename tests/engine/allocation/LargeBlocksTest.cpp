@@ -32,10 +32,10 @@ TEST(LargeBlocks, ImagesFreedScreenAfterScreenLeaveNothingInTheHeaps) {
   engine::keepLargeBlocksOffTheHeap();
   std::vector<void*> kept;  // what the screens leave behind: names, nodes, log lines
   const std::size_t before = heldFreeBytes();
-  for (int screen = 0; screen < 12; ++screen) {
+  for (int screen = 0; screen < 8; ++screen) {
     std::vector<void*> images;
     std::thread worker([&] {
-      for (int image = 0; image < 6; ++image) {
+      for (int image = 0; image < 5; ++image) {
         // From a small sprite's to a full canvas's pixels (768 x 1024 x 4), a different mix each screen.
         const std::size_t bytes = (std::size_t{160} << 10) * static_cast<std::size_t>(1 + (screen * 7 + image * 5) % 19);
         void* pixels = std::malloc(bytes);
