@@ -10,6 +10,7 @@
 #include "Manifest.hpp"
 #include "game/app/GameApplication.hpp"
 #include "desktop/Program.hpp"
+#include "engine/core/Allocator.hpp"
 
 #ifndef QUILLABY_ASSET_DIR
 #define QUILLABY_ASSET_DIR ""
@@ -31,6 +32,7 @@ void holdClosedStandardStreams() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::keepLargeBlocksOffTheHeap();
   holdClosedStandardStreams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   desktop::ProgramDefaults defaults;
