@@ -31,6 +31,9 @@ PageTrace::PageTrace(engine::Application& app, std::vector<desktop::ScriptComman
 
 engine::web::PageRunOptions PageTrace::runOptions() {
   engine::web::PageRunOptions options;
+  // A script's times are the game's: frames of a 60th of a second each, as the headless runner
+  // plays them, so the trace keeps the runner's times however long the browser's frames take.
+  options.fixedFrameSeconds = engine::HeadlessDriver::kFrameSeconds;
   options.launched = [this] { step(); };
   options.beforeFrame = [this](double clock) { clock_ = clock; };
   options.afterFrame = [this](double clock) {

@@ -69,15 +69,11 @@ describe('scripts in the browser', () => {
     const seen = eventLines(lines.lines);
     await context.close();
     assert.deepEqual(seen.map((e) => e.text), expected.map((e) => e.text));
-    // Within two frames, but for the first frame after a play area is built: the browser decodes
-    // its images in the frame that builds it (no decode threads), a frame of about 40 ms here,
-    // which the game's clock keeps, as a stall of up to four frames is kept on the desktop.
-    const off = (e, i) => Math.abs(e.time - expected[i].time);
-    const late = seen.filter((e, i) => off(e, i) > 2 * FRAME + 1e-6);
-    t.diagnostic(`${seen.length - late.length} of ${seen.length} lines within two frames; ` +
-      `the others: ${late.map((e) => `${e.text} +${(e.time - expected[seen.indexOf(e)].time).toFixed(3)} s`).join('; ')}`);
-    assert.ok(late.every((e) => e.text.startsWith('scene: ')), late.map((e) => e.text).join('\n'));
-    assert.deepEqual(seen.filter((e, i) => off(e, i) > 4 * FRAME + 1e-6).map((e) => `${e.time} ${e.text}`), []);
+    // The page plays the script in game time, as the runner does: however long the browser's
+    // frames take (decodes, screens built, a busy machine), every line keeps its time.
+    const late = seen.filter((e, i) => Math.abs(e.time - expected[i].time) > 2 * FRAME + 1e-6);
+    t.diagnostic(`${seen.length - late.length} of ${seen.length} lines within two frames`);
+    assert.deepEqual(late.map((e) => `${e.text} at ${e.time} s, headless ${expected[seen.indexOf(e)].time} s`), []);
   });
 });
 
