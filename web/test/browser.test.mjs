@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  clockReaches, eventLines, launch, repository, scriptTaps, serve, site, touch, trace,
+  clockReaches, evaluateQuietly, eventLines, launch, repository, scriptTaps, serve, site, touch, trace,
 } from './support/browser.mjs';
 
 const runner = process.env.QUILLABY_RUNNER ?? join(repository, 'build/default/desktop/quillaby');
@@ -82,14 +82,18 @@ describe('a finger on a phone', () => {
 
   // Plays the taps of a shipped script before `until` as real touches, each when the game's clock
   // reaches its time, and returns the scene and sound lines up to then, with the headless
-  // runner's for the same taps.
+  // runner's for the same taps, and the state of the page's sound before the first touch and
+  // just after it.
   async function playByTouch(page, lines, script, until) {
     const taps = scriptTaps(shippedScript(script)).filter((t) => t.time < until);
     const session = await page.createCDPSession();
     await page.goto(server.url + '?trace&seed=1');
-    for (const tap of taps) {
+    const sound = [];
+    for (const [i, tap] of taps.entries()) {
       await clockReaches(page, tap.time);
+      if (i === 0) sound.push(await soundState(page, 'suspended'));
       await touch(page, session, tap.x, tap.y);
+      if (i === 0) sound.push(await soundState(page, 'running'));
     }
     await clockReaches(page, until);
     const folder = mkdtempSync(join(tmpdir(), 'quillaby-taps-'));
@@ -102,7 +106,18 @@ describe('a finger on a phone', () => {
     // a finger is a frame or two later than the script, so which cheer comes may differ.
     const cheer = (e) => e.text.replace(/^audio: effect (pretty|ohwow|Perfect)\.mp3/, 'audio: effect (a cheer)');
     const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= until);
-    return { seen: seen.map(cheer), expected: expected.map(cheer) };
+    return { seen: seen.map(cheer), expected: expected.map(cheer), sound };
+  }
+
+  // The state of the page's sound once it is `awaited`, or as it is after a few seconds: a
+  // resume takes a moment.
+  async function soundState(page, awaited) {
+    const end = Date.now() + 5000;
+    for (;;) {
+      const state = await evaluateQuietly(page, () => Module.SDL2?.audioContext?.state);
+      if (state === awaited || Date.now() > end) return state;
+      await new Promise((done) => setTimeout(done, 20));
+    }
   }
 
   test('the canvas fills the phone\'s width at 3:4 and at the device\'s pixels', async () => {
@@ -124,12 +139,13 @@ describe('a finger on a phone', () => {
   ]) {
     test(`touches open the ${area} as the script does headless`, async () => {
       const { context, page, lines } = await openPage({ viewport: phone });
-      const { seen, expected } = await playByTouch(page, lines, script, until);
-      // The browser holds sound back until a touch (--autoplay-policy=user-gesture-required).
-      const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+      const { seen, expected, sound } = await playByTouch(page, lines, script, until);
       await context.close();
       assert.deepEqual(seen, expected);
-      assert.equal(sound, 'running', 'the sound started with the first touch');
+      // The browser holds sound back until the page is activated, which a touch does as it ends:
+      // the page resumes the sound then. SDL's own resume (Emscripten's) listens for the touch's
+      // start, before the activation, and is refused.
+      assert.deepEqual(sound, ['suspended', 'running'], 'the sound starts with the first touch');
     });
   }
 
