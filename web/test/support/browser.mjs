@@ -125,13 +125,18 @@ export async function clockReaches(page, seconds, ms = 120000) {
   }
 }
 
-// A real touch (the DevTools protocol's touch input) at a design point (origin bottom-left).
-export async function touch(page, session, x, y) {
+// The page's point (CSS pixels) of a design point (origin bottom-left) on the canvas.
+export async function canvasPoint(page, x, y) {
   const box = await evaluateQuietly(page, () => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-  const point = { x: box.left + (x / DESIGN.width) * box.width, y: box.top + (1 - y / DESIGN.height) * box.height };
+  return { x: box.left + (x / DESIGN.width) * box.width, y: box.top + (1 - y / DESIGN.height) * box.height };
+}
+
+// A real touch (the DevTools protocol's touch input) at a design point.
+export async function touch(page, session, x, y) {
+  const point = await canvasPoint(page, x, y);
   await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
   await evaluateQuietly(page, () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
