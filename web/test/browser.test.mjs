@@ -65,7 +65,9 @@ describe('scripts in the browser', () => {
     // No host methods, as headless has no Java VM: every call is missing in both.
     const { context, page, lines } = await openPage({ host: {} });
     await page.goto(server.url + '?script=first-minute.txt&seed=7');
-    await lines.waitFor(/runner: the script has ended/, 150000);
+    // A scripted page plays a frame a 60th of a second: a machine drawing 20 frames a second
+    // takes three minutes for the script's one.
+    await lines.waitFor(/runner: the script has ended/, 400000);
     const seen = eventLines(lines.lines);
     await context.close();
     assert.deepEqual(seen.map((e) => e.text), expected.map((e) => e.text));
@@ -235,7 +237,7 @@ describe('drawing', () => {
       // A window the canvas fills at the design size: the two shots compare pixel for pixel.
       const { context, page, lines } = await openPage({ viewport: { width: 768, height: 1024 } });
       await page.goto(copy.url + '?script=spa-first.txt&seed=1');
-      await lines.waitFor(/shot: \/data\/spa-first.png$/, 60000);
+      await lines.waitFor(/shot: \/data\/spa-first.png$/, 150000);
       const own = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/spa-first.png')));
       if (process.env.QUILLABY_KEEP_SHOTS) writeFileSync(join(process.env.QUILLABY_KEEP_SHOTS, 'browser-spa.png'), Buffer.from(own));
       if (process.env.QUILLABY_KEEP_SHOTS) cpSync(join(shots, 'spa-first.png'), join(process.env.QUILLABY_KEEP_SHOTS, 'headless-spa.png'));
