@@ -4,9 +4,10 @@
 // page at the design size, and the same frame times of the bare SDL page (web/bench/bare/, no
 // game) drawing as many sprites as the game draws. Prints one line per figure, with the machine's
 // load average; asserts nothing.
-//   node bench/web-bench.mjs [--runs N] [--sprites N] [--frames-only]
+//   node bench/web-bench.mjs [--runs N] [--sprites N] [--frames-only] [--page phone|design]
 // (after scripts/web.sh --build-only). --runs: frame-time runs per page (the median run is
-// reported, 3 by default); --sprites: the bare page's count; --frames-only: no size or load.
+// reported, 3 by default); --sprites: the bare page's count; --frames-only: no size or load;
+// --page: one page size only.
 import { readdirSync, statSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
@@ -21,6 +22,8 @@ const { values: options } = parseArgs({
     // level selection 20, the makeup 22, the dress-up 27).
     sprites: { type: 'string', default: '40' },
     'frames-only': { type: 'boolean', default: false },
+    // One page size only: phone or design.
+    page: { type: 'string' },
   },
 });
 const runs = Math.max(1, Number(options.runs));
@@ -114,7 +117,8 @@ try {
   console.log(`load average at the start: ${load()}`);
   if (!options['frames-only']) console.log(`site: ${(bytesUnder(site) / 1e6).toFixed(2)} MB`);
 
-  for (const [name, viewport] of [['phone 390x844 @3', phone], ['design 768x1024 @1', design]]) {
+  const pages = [['phone', 'phone 390x844 @3', phone], ['design', 'design 768x1024 @1', design]];
+  for (const [, name, viewport] of pages.filter(([key]) => !options.page || key === options.page)) {
     if (!options['frames-only']) {
       const loads = [];
       for (let run = 0; run < 9; ++run) {
