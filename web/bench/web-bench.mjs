@@ -1,15 +1,36 @@
 // The web build's figures, measured in Debian's Chromium (headless, software WebGL) on this
 // machine: the site's size, page load to the first drawn frame with a cold cache (median of 9),
-// and frame times through the first-minute script (every screen) on a phone-sized page and on a
-// page at the design size. Prints one line per figure; asserts nothing.
-//   node bench/web-bench.mjs            (after scripts/web.sh --build-only)
+// frame times through the first-minute script (every screen) on a phone-sized page and on a
+// page at the design size, and the same frame times of the bare SDL page (web/bench/bare/, no
+// game) drawing as many sprites as the game draws. Prints one line per figure, with the machine's
+// load average; asserts nothing.
+//   node bench/web-bench.mjs [--runs N] [--sprites N] [--frames-only] [--page phone|design]
+// (after scripts/web.sh --build-only). --runs: frame-time runs per page (the median run is
+// reported, 3 by default); --sprites: the bare page's count; --frames-only: no size or load;
+// --page: one page size only.
 import { readdirSync, statSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { join } from 'node:path';
+import { parseArgs } from 'node:util';
 
-import { launch, serve, site, trace } from '../test/support/browser.mjs';
+import { launch, repository, serve, site, trace } from '../test/support/browser.mjs';
 
+const { values: options } = parseArgs({
+  options: {
+    runs: { type: 'string', default: '3' },
+    // The game's quads a frame on its busiest screen, the spa's play area (the title draws 9,
+    // level selection 20, the makeup 22, the dress-up 27).
+    sprites: { type: 'string', default: '40' },
+    'frames-only': { type: 'boolean', default: false },
+    // One page size only: phone or design.
+    page: { type: 'string' },
+  },
+});
+const runs = Math.max(1, Number(options.runs));
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const design = { width: 768, height: 1024, deviceScaleFactor: 1 };
+const bareSite = join(repository, 'build/web/bench-bare');
+const BARE_SECONDS = 30;
 
 function bytesUnder(folder) {
   return readdirSync(folder).reduce((sum, name) => {
@@ -23,48 +44,100 @@ const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 };
+const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
+
+// A page of its own (an empty cache) that records every animation frame's time.
+async function framedPage(browser, viewport) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    globalThis.quillabyFrames = [];
+    const tick = (now) => {
+      globalThis.quillabyFrames.push(now);
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  return { context, page };
+}
+
+// The frame times (ms) of the frames after `from` (ms after the page's start).
+async function frameTimes(page, from) {
+  const stamps = await page.evaluate(() => globalThis.quillabyFrames);
+  const first = stamps.findIndex((s, i) => i > 0 && s > from);
+  return stamps.slice(first).map((s, i, all) => (i ? s - all[i - 1] : 0)).slice(1);
+}
+
+// The game through the first minute (past the download).
+async function gameFrames(browser, server, viewport) {
+  const { context, page } = await framedPage(browser, viewport);
+  const lines = trace(page);
+  await page.goto(server.url + '?script=first-minute.txt&seed=7');
+  await lines.waitFor(/runner: the script has ended/, 300000);
+  const start = await page.evaluate(() => globalThis.quillabyPage.firstFrameAt);
+  const frames = await frameTimes(page, start);
+  await context.close();
+  return frames;
+}
+
+// The bare page for BARE_SECONDS after its first frame.
+async function bareFrames(browser, server, viewport, sprites) {
+  const { context, page } = await framedPage(browser, viewport);
+  const lines = trace(page);
+  await page.goto(`${server.url}?sprites=${sprites}`);
+  await lines.waitFor(/^bare: \d+ sprites/, 60000);
+  await page.waitForFunction(() => globalThis.bareFirstFrameAt !== undefined, { timeout: 60000 });
+  const start = await page.evaluate(() => globalThis.bareFirstFrameAt);
+  await page.waitForFunction((s) => performance.now() > s, { timeout: 120000, polling: 500 }, start + BARE_SECONDS * 1000);
+  const frames = await frameTimes(page, start);
+  await context.close();
+  return frames;
+}
+
+// The median run of `measure` by its 99th percentile, as one line.
+async function report(name, measure) {
+  const measured = [];
+  for (let run = 0; run < runs; ++run) {
+    const frames = await measure();
+    measured.push({ frames, median: quantile(frames, 0.5), p99: quantile(frames, 0.99) });
+  }
+  measured.sort((a, b) => a.p99 - b.p99);
+  const { frames, median, p99 } = measured[Math.floor(measured.length / 2)];
+  console.log(`frame time, ${name}: median ${median.toFixed(1)} ms, 99th percentile ${p99.toFixed(1)} ms, ` +
+    `longest ${Math.max(...frames).toFixed(1)} ms, ${frames.length} frames; ` +
+    `over 33 ms: ${frames.filter((f) => f > 33).length} (99th percentiles of the ${runs} runs: ` +
+    `${measured.map((m) => m.p99.toFixed(1)).join(' ')}); load average ${load()}`);
+}
 
 const browser = await launch();
 const server = await serve();
+const bare = await serve(bareSite);
 try {
-  console.log(`site: ${(bytesUnder(site) / 1e6).toFixed(2)} MB`);
+  console.log(`load average at the start: ${load()}`);
+  if (!options['frames-only']) console.log(`site: ${(bytesUnder(site) / 1e6).toFixed(2)} MB`);
 
-  for (const [name, viewport] of [['phone 390x844 @3', phone], ['design 768x1024 @1', design]]) {
-    const loads = [];
-    for (let run = 0; run < 9; ++run) {
-      // A context of its own has an empty cache.
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport(viewport);
-      await page.goto(server.url);
-      await page.waitForFunction(() => globalThis.quillabyPage?.firstFrameAt !== undefined, { timeout: 60000 });
-      loads.push(await page.evaluate(() => globalThis.quillabyPage.firstFrameAt));
-      await context.close();
+  const pages = [['phone', 'phone 390x844 @3', phone], ['design', 'design 768x1024 @1', design]];
+  for (const [, name, viewport] of pages.filter(([key]) => !options.page || key === options.page)) {
+    if (!options['frames-only']) {
+      const loads = [];
+      for (let run = 0; run < 9; ++run) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport(viewport);
+        await page.goto(server.url);
+        await page.waitForFunction(() => globalThis.quillabyPage?.firstFrameAt !== undefined, { timeout: 60000 });
+        loads.push(await page.evaluate(() => globalThis.quillabyPage.firstFrameAt));
+        await context.close();
+      }
+      console.log(`load to first frame, ${name}: median ${quantile(loads, 0.5).toFixed(0)} ms (${loads.map((l) => l.toFixed(0)).join(' ')})`);
     }
-    console.log(`load to first frame, ${name}: median ${quantile(loads, 0.5).toFixed(0)} ms (${loads.map((l) => l.toFixed(0)).join(' ')})`);
-
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport(viewport);
-    await page.evaluateOnNewDocument(() => {
-      globalThis.quillabyFrames = [];
-      const tick = (now) => {
-        globalThis.quillabyFrames.push(now);
-        requestAnimationFrame(tick);
-      };
-      requestAnimationFrame(tick);
-    });
-    const lines = trace(page);
-    await page.goto(server.url + '?script=first-minute.txt&seed=7');
-    await lines.waitFor(/runner: the script has ended/, 150000);
-    const stamps = await page.evaluate(() => globalThis.quillabyFrames);
-    await context.close();
-    const first = stamps.findIndex((s, i) => i > 0 && s > 2000);  // past the download
-    const frames = stamps.slice(first).map((s, i, all) => (i ? s - all[i - 1] : 0)).slice(1);
-    console.log(`frame time, first minute, ${name}: median ${quantile(frames, 0.5).toFixed(1)} ms, ` +
-      `99th percentile ${quantile(frames, 0.99).toFixed(1)} ms, longest ${Math.max(...frames).toFixed(1)} ms, ${frames.length} frames`);
+    await report(`first minute, ${name}`, () => gameFrames(browser, server, viewport));
+    await report(`bare SDL page, ${options.sprites} sprites, ${BARE_SECONDS} s, ${name}`,
+      () => bareFrames(browser, bare, viewport, options.sprites));
   }
 } finally {
   await browser.close();
   await server.close();
+  await bare.close();
 }

@@ -25,12 +25,16 @@ int keepTheRealDrivers() {
 }  // namespace
 
 PageTrace::PageTrace(engine::Application& app, std::vector<desktop::ScriptCommand> commands, std::uint64_t seed)
-    : app_(app), formatter_((keepTheRealDrivers(), seed)), player_(std::move(commands)) {
+    : app_(app), formatter_((keepTheRealDrivers(), seed)), scripted_(!commands.empty()), player_(std::move(commands)) {
   engine::setObserver(this);
 }
 
 engine::web::PageRunOptions PageTrace::runOptions() {
   engine::web::PageRunOptions options;
+  // A script's times are the game's: frames of a 60th of a second each, as the headless runner
+  // plays them, so the trace keeps the runner's times however long the browser's frames take.
+  // Without one, a finger plays, in real time.
+  if (scripted_) options.fixedFrameSeconds = engine::HeadlessDriver::kFrameSeconds;
   options.launched = [this] { step(); };
   options.beforeFrame = [this](double clock) { clock_ = clock; };
   options.afterFrame = [this](double clock) {

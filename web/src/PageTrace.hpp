@@ -1,6 +1,9 @@
 // A script played in the page in real time, and the trace of the run on the console: every
 // event line the headless runner prints ("[%8.3f] scene: ...", "audio: ...", "host: ...",
-// "log: ...", the script's "dump: ..." and "shot: ..."), at the game's clock.
+// "log: ...", the script's "dump: ..." and "shot: ..."), at the game's clock. A script plays in
+// game time, a 60th of a second a frame, as the headless runner's: on a display at 60 Hz that is
+// real time, and a busy machine slows the script down rather than moving its events. An empty
+// script (the page's ?trace, a finger plays) keeps real time.
 //
 // Ownership: keeps the script and its player; borrows the application, which outlives it. Both
 // live as long as the page. Units: seconds of the game's clock; design points.
@@ -52,6 +55,7 @@ class PageTrace final : public engine::Observer, public desktop::ScriptTarget {
   engine::Application& app_;
   // Formats the lines exactly as the headless runner's; its own clock is not used.
   engine::HeadlessDriver formatter_;
+  bool scripted_;
   desktop::ScriptPlayer player_;
   double clock_ = 0.0;
   bool finished_ = false;

@@ -1,6 +1,6 @@
 // quillaby in the browser: the game in the page's canvas. With `--script FILE` (the page's
-// ?script=NAME&seed=N) it plays the script in real time and writes every event line to the
-// console as the headless runner prints them; a script's shot saves the canvas into the data
+// ?script=NAME&seed=N) it plays the script in game time (PageTrace) and writes every event line
+// to the console as the headless runner prints them; a script's shot saves the canvas into the data
 // folder.
 #include <cstdio>
 #include <cstdlib>

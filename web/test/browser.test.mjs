@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  clockReaches, eventLines, launch, repository, scriptTaps, serve, site, touch, trace,
+  clockReaches, evaluateQuietly, eventLines, launch, repository, scriptTaps, serve, site, touch, trace,
 } from './support/browser.mjs';
 
 const runner = process.env.QUILLABY_RUNNER ?? join(repository, 'build/default/desktop/quillaby');
@@ -65,19 +65,17 @@ describe('scripts in the browser', () => {
     // No host methods, as headless has no Java VM: every call is missing in both.
     const { context, page, lines } = await openPage({ host: {} });
     await page.goto(server.url + '?script=first-minute.txt&seed=7');
-    await lines.waitFor(/runner: the script has ended/, 150000);
+    // A scripted page plays a frame a 60th of a second: a machine drawing 20 frames a second
+    // takes three minutes for the script's one.
+    await lines.waitFor(/runner: the script has ended/, 400000);
     const seen = eventLines(lines.lines);
     await context.close();
     assert.deepEqual(seen.map((e) => e.text), expected.map((e) => e.text));
-    // Within two frames, but for the first frame after a play area is built: the browser decodes
-    // its images in the frame that builds it (no decode threads), a frame of about 40 ms here,
-    // which the game's clock keeps, as a stall of up to four frames is kept on the desktop.
-    const off = (e, i) => Math.abs(e.time - expected[i].time);
-    const late = seen.filter((e, i) => off(e, i) > 2 * FRAME + 1e-6);
-    t.diagnostic(`${seen.length - late.length} of ${seen.length} lines within two frames; ` +
-      `the others: ${late.map((e) => `${e.text} +${(e.time - expected[seen.indexOf(e)].time).toFixed(3)} s`).join('; ')}`);
-    assert.ok(late.every((e) => e.text.startsWith('scene: ')), late.map((e) => e.text).join('\n'));
-    assert.deepEqual(seen.filter((e, i) => off(e, i) > 4 * FRAME + 1e-6).map((e) => `${e.time} ${e.text}`), []);
+    // The page plays the script in game time, as the runner does: however long the browser's
+    // frames take (decodes, screens built, a busy machine), every line keeps its time.
+    const late = seen.filter((e, i) => Math.abs(e.time - expected[i].time) > 2 * FRAME + 1e-6);
+    t.diagnostic(`${seen.length - late.length} of ${seen.length} lines within two frames`);
+    assert.deepEqual(late.map((e) => `${e.text} at ${e.time} s, headless ${expected[seen.indexOf(e)].time} s`), []);
   });
 });
 
@@ -86,14 +84,18 @@ describe('a finger on a phone', () => {
 
   // Plays the taps of a shipped script before `until` as real touches, each when the game's clock
   // reaches its time, and returns the scene and sound lines up to then, with the headless
-  // runner's for the same taps.
+  // runner's for the same taps, and the state of the page's sound before the first touch and
+  // just after it.
   async function playByTouch(page, lines, script, until) {
     const taps = scriptTaps(shippedScript(script)).filter((t) => t.time < until);
     const session = await page.createCDPSession();
     await page.goto(server.url + '?trace&seed=1');
-    for (const tap of taps) {
+    const sound = [];
+    for (const [i, tap] of taps.entries()) {
       await clockReaches(page, tap.time);
+      if (i === 0) sound.push(await soundState(page, 'suspended'));
       await touch(page, session, tap.x, tap.y);
+      if (i === 0) sound.push(await soundState(page, 'running'));
     }
     await clockReaches(page, until);
     const folder = mkdtempSync(join(tmpdir(), 'quillaby-taps-'));
@@ -106,7 +108,18 @@ describe('a finger on a phone', () => {
     // a finger is a frame or two later than the script, so which cheer comes may differ.
     const cheer = (e) => e.text.replace(/^audio: effect (pretty|ohwow|Perfect)\.mp3/, 'audio: effect (a cheer)');
     const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= until);
-    return { seen: seen.map(cheer), expected: expected.map(cheer) };
+    return { seen: seen.map(cheer), expected: expected.map(cheer), sound };
+  }
+
+  // The state of the page's sound once it is `awaited`, or as it is after a few seconds: a
+  // resume takes a moment.
+  async function soundState(page, awaited) {
+    const end = Date.now() + 5000;
+    for (;;) {
+      const state = await evaluateQuietly(page, () => Module.SDL2?.audioContext?.state);
+      if (state === awaited || Date.now() > end) return state;
+      await new Promise((done) => setTimeout(done, 20));
+    }
   }
 
   test('the canvas fills the phone\'s width at 3:4 and at the device\'s pixels', async () => {
@@ -128,12 +141,13 @@ describe('a finger on a phone', () => {
   ]) {
     test(`touches open the ${area} as the script does headless`, async () => {
       const { context, page, lines } = await openPage({ viewport: phone });
-      const { seen, expected } = await playByTouch(page, lines, script, until);
-      // The browser holds sound back until a touch (--autoplay-policy=user-gesture-required).
-      const sound = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+      const { seen, expected, sound } = await playByTouch(page, lines, script, until);
       await context.close();
       assert.deepEqual(seen, expected);
-      assert.equal(sound, 'running', 'the sound started with the first touch');
+      // The browser holds sound back until the page is activated, which a touch does as it ends:
+      // the page resumes the sound then. SDL's own resume (Emscripten's) listens for the touch's
+      // start, before the activation, and is refused.
+      assert.deepEqual(sound, ['suspended', 'running'], 'the sound starts with the first touch');
     });
   }
 
@@ -223,7 +237,7 @@ describe('drawing', () => {
       // A window the canvas fills at the design size: the two shots compare pixel for pixel.
       const { context, page, lines } = await openPage({ viewport: { width: 768, height: 1024 } });
       await page.goto(copy.url + '?script=spa-first.txt&seed=1');
-      await lines.waitFor(/shot: \/data\/spa-first.png$/, 60000);
+      await lines.waitFor(/shot: \/data\/spa-first.png$/, 150000);
       const own = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/spa-first.png')));
       if (process.env.QUILLABY_KEEP_SHOTS) writeFileSync(join(process.env.QUILLABY_KEEP_SHOTS, 'browser-spa.png'), Buffer.from(own));
       if (process.env.QUILLABY_KEEP_SHOTS) cpSync(join(shots, 'spa-first.png'), join(process.env.QUILLABY_KEEP_SHOTS, 'headless-spa.png'));

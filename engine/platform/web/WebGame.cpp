@@ -76,12 +76,7 @@ class PageGame {
   void frame() {
     const double now = emscripten_get_now();
     if (!input_.pump()) return;
-    double dt = (now - last_) / 1000.0;
-    if (dt > kLongestFrame) dt = kFrameSeconds;
-    // Back from the background the game goes on from where it stopped, not by the time away.
-    if (std::exchange(returned_, false)) dt = kFrameSeconds;
-    last_ = now;
-    clock_ += dt;
+    const double dt = advanceClock(now);
     if (options_.beforeFrame) options_.beforeFrame(clock_);
     Director::instance().mainLoop(dt);
     if (options_.afterFrame) options_.afterFrame(clock_);
@@ -118,6 +113,22 @@ class PageGame {
   }
 
  private:
+  // Moves the game's clock on for the frame that starts `now` (milliseconds); returns by how much.
+  double advanceClock(double now) {
+    double dt = (now - last_) / 1000.0;
+    last_ = now;
+    // Back from the background the game goes on from where it stopped, not by the time away.
+    if (std::exchange(returned_, false) || dt > kLongestFrame) dt = kFrameSeconds;
+    if (options_.fixedFrameSeconds > 0.0) {
+      // Counting frames keeps the clock free of summed rounding, as the headless runner's.
+      ++frames_;
+      clock_ = static_cast<double>(frames_) * options_.fixedFrameSeconds;
+      return options_.fixedFrameSeconds;
+    }
+    clock_ += dt;
+    return dt;
+  }
+
   Application& app_;
   PageRunOptions options_;
   CanvasView& view_;
@@ -125,6 +136,7 @@ class PageGame {
   DataFolderWatch data_;
   double last_ = 0.0;
   double clock_ = 0.0;
+  long long frames_ = 0;  // frames played, when the clock is in game time
   bool shown_ = false;
   bool hidden_ = false;
   bool returned_ = false;

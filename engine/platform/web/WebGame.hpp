@@ -22,6 +22,10 @@ struct PageRunOptions {
   // Called around every frame with the game's clock, moved on for that frame.
   std::function<void(double clock)> beforeFrame;
   std::function<void(double clock)> afterFrame;
+  // When above zero, every animation frame moves the game's clock on by exactly this many
+  // seconds, whatever time the frame took: the game plays in game time, frame for frame as the
+  // headless runner does, however busy the machine. Zero: real time, as on the desktop.
+  double fixedFrameSeconds = 0.0;
 };
 
 // Launches the game in the page's canvas and hands the frame loop to the browser; returns at

@@ -47,7 +47,9 @@ export async function launch() {
   const args = [
     '--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
     '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--autoplay-policy=user-gesture-required', `--user-data-dir=${profile}`,
+    // Chrome's own policy on phones and desktops: no sound until the page has been activated (a
+    // touch that ends, a click, a key). The laxer user-gesture-required lets WebAudio play at once.
+    '--disable-sync', '--autoplay-policy=document-user-activation-required', `--user-data-dir=${profile}`,
   ];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -99,27 +101,44 @@ export function eventLines(lines, kinds = ['scene:', 'audio:', 'host:']) {
     .map((m) => ({ time: Number(m[1]), text: m[2] }));
 }
 
+// The value of `fn(...args)` in the page, evaluated as no user gesture: Puppeteer's own evaluate
+// runs as one, and so activates the page, which lets it play sound before any touch.
+const sessions = new WeakMap();
+export async function evaluateQuietly(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const { result, exceptionDetails } = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, returnByValue: true, awaitPromise: true, userGesture: false,
+  });
+  if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
 // Waits until the game's clock (published by the page in trace mode) reaches `seconds`. Asked
 // from here: a page busy drawing starves polling inside it.
 export async function clockReaches(page, seconds, ms = 120000) {
   const end = Date.now() + ms;
   for (;;) {
-    const clock = await page.evaluate(() => globalThis.quillabyPage?.clock ?? 0);
+    const clock = await evaluateQuietly(page, () => globalThis.quillabyPage?.clock ?? 0);
     if (clock >= seconds) return clock;
     if (Date.now() > end) throw new Error(`the game's clock stayed at ${clock} s, short of ${seconds} s`);
     await new Promise((done) => setTimeout(done, 10));
   }
 }
 
-// A real touch (the DevTools protocol's touch input) at a design point (origin bottom-left).
-export async function touch(page, session, x, y) {
-  const box = await page.$eval('#canvas', (c) => {
-    const r = c.getBoundingClientRect();
+// The page's point (CSS pixels) of a design point (origin bottom-left) on the canvas.
+export async function canvasPoint(page, x, y) {
+  const box = await evaluateQuietly(page, () => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-  const point = { x: box.left + (x / DESIGN.width) * box.width, y: box.top + (1 - y / DESIGN.height) * box.height };
+  return { x: box.left + (x / DESIGN.width) * box.width, y: box.top + (1 - y / DESIGN.height) * box.height };
+}
+
+// A real touch (the DevTools protocol's touch input) at a design point.
+export async function touch(page, session, x, y) {
+  const point = await canvasPoint(page, x, y);
   await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await evaluateQuietly(page, () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
