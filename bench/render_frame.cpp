@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
@@ -156,8 +157,8 @@ void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
     return;
   }
   state.SetLabel(w.driverName);
-  BareFrame perRun(w.renderer->sdlRenderer(), false);
-  BareFrame perQuad(w.renderer->sdlRenderer(), true);
+  BareFrame perRun(w.renderer->sdl().renderer, false);
+  BareFrame perQuad(w.renderer->sdl().renderer, true);
   double ours = 0, bareRun = 0, bareQuad = 0;
   for (auto _ : state) {
     const double t = secondsOf([&] { w.renderer->renderFrame(Director::instance().frame()); });

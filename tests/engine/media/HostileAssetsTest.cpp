@@ -9,6 +9,7 @@
 
 #include "engine/core/Files.hpp"
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
@@ -171,11 +172,11 @@ TEST_F(HostileAssets, ATextureTheRendererRefusesIsTriedOnceAndLoggedOnce) {
   auto texture = Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, 0, 0, 32, SDL_PIXELFORMAT_RGBA32), "empty");
   ASSERT_NE(texture, nullptr);
   auto renderer = Renderer::headless(16, 16);
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(texture->sdlTexture(renderer->sdlRenderer()), nullptr);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(texture->sdlTexture(renderer->sdl().renderer), nullptr);
   EXPECT_EQ(driver.lines("log").size(), 1u);
   // Another renderer is asked afresh.
   auto other = Renderer::headless(16, 16);
-  EXPECT_EQ(texture->sdlTexture(other->sdlRenderer()), nullptr);
+  EXPECT_EQ(texture->sdlTexture(other->sdl().renderer), nullptr);
   EXPECT_EQ(driver.lines("log").size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -198,7 +199,7 @@ TEST_F(Drawing, AnImageDrawnHalfTransparentIsOpaqueTheNextTime) {
     renderer->drawNode(root, {40, 40});
     EXPECT_TRUE(closeTo(pixelAt(*renderer->readPixels(), 20, 20), kRed)) << "second draw turned by " << turn;
   }
-  SDL_Texture* copy = image->sdlTexture(renderer->sdlRenderer());
+  SDL_Texture* copy = image->sdlTexture(renderer->sdl().renderer);
   SDL_SetTextureAlphaMod(copy, 40);
   SDL_SetTextureColorMod(copy, 0, 255, 255);
   renderer->drawNode(root, {40, 40});
@@ -221,7 +222,7 @@ TEST(WindowDrawing, ResizingKeepsTheCanvasFilled) {
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 60, 80, SDL_WINDOW_RESIZABLE);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   {
-    auto renderer = Renderer::forWindow(window);
+    auto renderer = Renderer::Sdl::forWindow(window);
     ASSERT_NE(renderer, nullptr);
     Scene root;
     root.addChild(Sprite::createWithTexture(solidTexture(30, 40, kRed)))->setPosition(15, 20);

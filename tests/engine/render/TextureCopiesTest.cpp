@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -37,12 +38,12 @@ TEST_F(Textures, EachRendererKeepsItsOwnCopy) {
   const auto t = TextureCache::load("card.png");
   auto a = Renderer::headless(32, 32);
   auto b = Renderer::headless(32, 32);
-  SDL_Texture* first = t->sdlTexture(a->sdlRenderer());
+  SDL_Texture* first = t->sdlTexture(a->sdl().renderer);
   ASSERT_NE(first, nullptr);
-  ASSERT_NE(t->sdlTexture(b->sdlRenderer()), nullptr);
-  EXPECT_EQ(t->sdlTexture(a->sdlRenderer()), first) << "a capture through another renderer evicts nothing";
+  ASSERT_NE(t->sdlTexture(b->sdl().renderer), nullptr);
+  EXPECT_EQ(t->sdlTexture(a->sdl().renderer), first) << "a capture through another renderer evicts nothing";
   b.reset();
-  EXPECT_EQ(t->sdlTexture(a->sdlRenderer()), first);
+  EXPECT_EQ(t->sdlTexture(a->sdl().renderer), first);
 }
 
 TEST_F(Textures, PixelsLetGoAfterUploadComeBackFromTheFileWhenNeeded) {
@@ -51,15 +52,15 @@ TEST_F(Textures, PixelsLetGoAfterUploadComeBackFromTheFileWhenNeeded) {
   const auto made = paintedTexture(4, 4, kRed, kGreen, 2);
   auto gpu = Renderer::headless(64, 64);  // stands in for the window's GPU renderer
   auto other = Renderer::headless(64, 64);
-  Texture::setPixelsHeldBy(gpu->sdlRenderer());
-  ASSERT_NE(t->sdlTexture(gpu->sdlRenderer()), nullptr);
-  ASSERT_NE(made->sdlTexture(gpu->sdlRenderer()), nullptr);
+  Texture::setPixelsHeldBy(gpu->sdl().renderer);
+  ASSERT_NE(t->sdlTexture(gpu->sdl().renderer), nullptr);
+  ASSERT_NE(made->sdlTexture(gpu->sdl().renderer), nullptr);
   EXPECT_FALSE(t->hasPixels()) << "an asset image lets its pixels go";
   EXPECT_TRUE(made->hasPixels()) << "an image made in memory has no file to come back from";
   EXPECT_EQ(t->width(), 40);
   EXPECT_EQ(t->height(), 30);
 
-  ASSERT_NE(t->sdlTexture(other->sdlRenderer()), nullptr) << "a software renderer gets the pixels again";
+  ASSERT_NE(t->sdlTexture(other->sdl().renderer), nullptr) << "a software renderer gets the pixels again";
   SDL_Surface* back = t->surface();
   ASSERT_NE(back, nullptr);
   const auto* p = static_cast<const Uint8*>(back->pixels) + 10 * back->pitch + 8 * 4;
