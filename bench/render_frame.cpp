@@ -21,6 +21,7 @@
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"
 
@@ -45,7 +46,7 @@ class FadeBetween final : public TemporalAction {
 std::shared_ptr<Texture> image(int side, Uint32 rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA8888);
   SDL_FillRect(s, nullptr, rgba);
-  return Texture::fromSurface(s, "bench image");
+  return Texture::Sdl::fromSurface(s, "bench image");
 }
 
 // The director running a screen of 150 sprites from three images, 50 of each in a row (as a
@@ -108,7 +109,7 @@ struct BareFrame {
                           {v.u, v.v}});
     }
     for (const DrawBatch& b : list.batches()) {
-      SDL_Texture* t = b.texture->sdlTexture(r);
+      SDL_Texture* t = Texture::Sdl::copyFor(*b.texture, r);
       // As the renderer leaves them: blended, smoothed.
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

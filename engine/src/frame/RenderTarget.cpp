@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 #include "engine/scene/Node.hpp"
 
 namespace engine {
@@ -58,7 +59,7 @@ RenderTarget::~RenderTarget() {
       }
     }
   } else {
-    Texture::releaseCopiesFor(sdl_->renderer);
+    Texture::Sdl::releaseCopiesFor(sdl_->renderer);
     SDL_DestroyRenderer(sdl_->renderer);
   }
   SDL_FreeSurface(sdl_->surface);
@@ -180,7 +181,7 @@ void RenderTarget::readBack() {
   }
   SDL_RenderFlush(sdl_->renderer);
   // Stored upside down, as GPU targets store theirs: the photo sprite is flipped to show it.
-  texture_ = Texture::fromSurface(flippedCopy(sdl_->surface), "render target");
+  texture_ = Texture::Sdl::fromSurface(flippedCopy(sdl_->surface), "render target");
   if (!texture_) {
     engine::log("render target could not be read back: %s", SDL_GetError());
   }
@@ -201,7 +202,7 @@ bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
     engine::log("image could not be saved: %s (nothing drawn yet)", path.string().c_str());
     return false;
   }
-  SDL_Surface* upright = flippedCopy(texture_->surface());
+  SDL_Surface* upright = flippedCopy(Texture::Sdl::surfaceOf(*texture_));
   RgbaPixels pixels;
   if (upright != nullptr) {
     pixels = {static_cast<const std::uint8_t*>(upright->pixels), upright->w, upright->h, upright->pitch};

@@ -7,6 +7,7 @@
 #include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -27,7 +28,7 @@ Renderer::Renderer(std::unique_ptr<Sdl> sdl)
   if (sdl_->surface == nullptr) {
     windowRenderer = this;
     // A GPU copy stands in for the pixels of asset images; software drawing needs them.
-    if (!software) Texture::setPixelsHeldBy(renderer);
+    if (!software) Texture::Sdl::setPixelsHeldBy(renderer);
   }
 }
 
@@ -38,13 +39,13 @@ bool Renderer::isSoftware() const { return sdl_->surface != nullptr; }
 Renderer::~Renderer() {
   if (windowRenderer == this) {
     windowRenderer = nullptr;
-    Texture::setPixelsHeldBy(nullptr);
+    Texture::Sdl::setPixelsHeldBy(nullptr);
   }
   for (SDL_Texture*& p : sdl_->pictures) {
     if (p != nullptr) SDL_DestroyTexture(p);
   }
   if (sdl_->captureTarget != nullptr) SDL_DestroyTexture(sdl_->captureTarget);
-  Texture::releaseCopiesFor(sdl_->renderer);
+  Texture::Sdl::releaseCopiesFor(sdl_->renderer);
   if (sdl_->ownsRenderer) {
     SDL_DestroyRenderer(sdl_->renderer);
   }
@@ -110,7 +111,7 @@ void Renderer::renderFrame(const Frame& frame) {
   // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
   // a transition's frames (two scenes drawn each) have no time to spare.
   if (!frame.transitioning && frame.uploads != nullptr) {
-    frame.uploads->uploadFinished(4.0, [this](const Texture& t) { t.sdlTexture(sdl_->renderer); });
+    frame.uploads->uploadFinished(4.0, [this](const Texture& t) { Texture::Sdl::copyFor(t, sdl_->renderer); });
   }
 }
 
@@ -259,7 +260,7 @@ std::shared_ptr<Texture> Renderer::readPixels() const {
     SDL_FreeSurface(pixels);
     return nullptr;
   }
-  return Texture::fromSurface(pixels, "frame");
+  return Texture::Sdl::fromSurface(pixels, "frame");
 }
 
 bool Renderer::savePng(const std::filesystem::path& path) const {

@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 using namespace testsupport;
@@ -132,9 +133,9 @@ class Uploading : public Prefetching {
  protected:
   Uploading() : output(Renderer::headless(8, 8)) {
     // An upload lets the pixels of an asset image go: so it shows.
-    Texture::setPixelsHeldBy(output->sdl().renderer);
+    Texture::Sdl::setPixelsHeldBy(output->sdl().renderer);
   }
-  ~Uploading() override { Texture::setPixelsHeldBy(nullptr); }
+  ~Uploading() override { Texture::Sdl::setPixelsHeldBy(nullptr); }
   // Asks ahead for the screens and waits, without sleeping, until the workers have decoded them.
   void decodeAhead(const std::vector<std::string>& files) {
     for (const auto& f : files) image(f, 768, 1024);
@@ -154,7 +155,7 @@ class Uploading : public Prefetching {
   static constexpr double kBudgetMs = 100.0;
   // A frame's uploads, as the renderer makes them.
   void uploadFrame() {
-    cache().uploadFinished(kBudgetMs, [this](const Texture& t) { t.sdlTexture(output->sdl().renderer); });
+    cache().uploadFinished(kBudgetMs, [this](const Texture& t) { Texture::Sdl::copyFor(t, output->sdl().renderer); });
   }
   std::unique_ptr<Renderer> output;
 };
