@@ -15,8 +15,8 @@
 #include "engine/frame/Renderer.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "game/dressup/Dressup_playarea.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 

@@ -17,13 +17,13 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/app/Director.hpp"
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 using namespace engine::actions;

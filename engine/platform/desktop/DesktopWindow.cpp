@@ -15,9 +15,9 @@
 #include "engine/app/ProcessState.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/platform/desktop/ProcessAge.hpp"
 #include "engine/platform/sdl/InputEvents.hpp"
+#include "frame/RendererSdl.hpp"
 
 namespace engine::desktop {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/scene/Node.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {

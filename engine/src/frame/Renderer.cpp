@@ -1,15 +1,14 @@
 #include "engine/frame/Renderer.hpp"
 
-#include "RendererSdl.hpp"
-
 #include "GeometryPainter.hpp"
+#include "RendererSdl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GeometryPainter.hpp"
-#include "engine/core/Log.hpp"
 #include "RendererSdl.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 namespace {

@@ -12,9 +12,9 @@
 #include "EmbeddedImage.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/SceneContext.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {

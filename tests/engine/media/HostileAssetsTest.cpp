@@ -9,12 +9,12 @@
 
 #include "engine/core/Files.hpp"
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/Pixels.hpp"
 
 using namespace engine;

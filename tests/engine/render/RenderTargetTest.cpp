@@ -13,9 +13,9 @@
 #include "engine/frame/RenderTarget.hpp"
 #include "engine/frame/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"
-#include "render/TextureSdl.hpp"
 
 using namespace engine;
 using namespace testsupport;

@@ -13,11 +13,11 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "support/EngineTest.hpp"
+#include "frame/RendererSdl.hpp"
 #include "render/TextureSdl.hpp"
+#include "support/EngineTest.hpp"
 
 using namespace engine;
 using namespace testsupport;

@@ -7,8 +7,8 @@
 #include "EveryKind.hpp"
 
 #include "engine/frame/Renderer.hpp"
-#include "frame/RendererSdl.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"
 

@@ -10,10 +10,10 @@
 #include "DressupFixture.hpp"
 #include "engine/frame/RenderTarget.hpp"
 #include "engine/render/Texture.hpp"
-#include "render/TextureSdl.hpp"
 #include "engine/ui/Menu.hpp"
 #include "game/app/GlobalState.hpp"
 #include "game/panels/Setting_Playarea.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/TempFolder.hpp"
 
 using engine::KeyCode;
