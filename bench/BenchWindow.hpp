@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 
 inline constexpr int kWindowWidth = 768;
 inline constexpr int kWindowHeight = 1024;
@@ -44,7 +45,7 @@ struct BenchWindow {
         error = std::string("the window could not be made: ") + SDL_GetError();
         continue;
       }
-      renderer = engine::Renderer::forWindow(window);
+      renderer = engine::Renderer::Sdl::forWindow(window);
       if (renderer == nullptr) {
         error = std::string("the renderer could not be made: ") + SDL_GetError();
         SDL_DestroyWindow(window);
@@ -53,7 +54,7 @@ struct BenchWindow {
     }
     if (renderer) {
       SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer->sdlRenderer(), &info);
+      SDL_GetRendererInfo(renderer->sdl().renderer, &info);
       driverName = info.name;
     }
   }

@@ -16,6 +16,7 @@
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/dressup/Dressup_playarea.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 
@@ -53,7 +54,7 @@ BENCHMARK(BM_EncodePhotoPng)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 // SDL_image's writer into memory (libpng at its default level), as the engine saved before.
 void BM_EncodePhotoPngWithSdlImage(benchmark::State& state) {
-  SDL_Surface* image = photo()->surface();
+  SDL_Surface* image = Texture::Sdl::surfaceOf(*photo());
   std::vector<char> buffer(16 << 20);
   Sint64 bytes = 0;
   for (auto _ : state) {

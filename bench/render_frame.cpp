@@ -22,6 +22,8 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 using namespace engine::actions;
@@ -44,7 +46,7 @@ class FadeBetween final : public TemporalAction {
 std::shared_ptr<Texture> image(int side, Uint32 rgba) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA8888);
   SDL_FillRect(s, nullptr, rgba);
-  return Texture::fromSurface(s, "bench image");
+  return Texture::Sdl::fromSurface(s, "bench image");
 }
 
 // The director running a screen of 150 sprites from three images, 50 of each in a row (as a
@@ -107,7 +109,7 @@ struct BareFrame {
                           {v.u, v.v}});
     }
     for (const DrawBatch& b : list.batches()) {
-      SDL_Texture* t = b.texture->sdlTexture(r);
+      SDL_Texture* t = Texture::Sdl::copyFor(*b.texture, r);
       // As the renderer leaves them: blended, smoothed.
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -156,8 +158,8 @@ void BM_WindowFrameRendererAgainstBareSdl(benchmark::State& state) {
     return;
   }
   state.SetLabel(w.driverName);
-  BareFrame perRun(w.renderer->sdlRenderer(), false);
-  BareFrame perQuad(w.renderer->sdlRenderer(), true);
+  BareFrame perRun(w.renderer->sdl().renderer, false);
+  BareFrame perQuad(w.renderer->sdl().renderer, true);
   double ours = 0, bareRun = 0, bareQuad = 0;
   for (auto _ : state) {
     const double t = secondsOf([&] { w.renderer->renderFrame(Director::instance().frame()); });

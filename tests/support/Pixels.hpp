@@ -13,6 +13,7 @@
 
 #include "engine/core/Geometry.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 inline std::ostream& operator<<(std::ostream& out, Color4B c) {
@@ -45,7 +46,7 @@ inline std::shared_ptr<engine::Texture> paintedTexture(int w, int h, Color4B lef
       putPixel(s, x, y, x < splitX ? left : right);
     }
   }
-  return engine::Texture::fromSurface(s, "painted");
+  return engine::Texture::Sdl::fromSurface(s, "painted");
 }
 
 inline std::shared_ptr<engine::Texture> solidTexture(int w, int h, Color4B c) { return paintedTexture(w, h, c, c, w); }
@@ -58,11 +59,11 @@ inline std::shared_ptr<engine::Texture> stackedTexture(int w, int h, Color4B top
       putPixel(s, x, y, y < h / 2 ? top : bottom);
     }
   }
-  return engine::Texture::fromSurface(s, "stacked");
+  return engine::Texture::Sdl::fromSurface(s, "stacked");
 }
 
 inline Color4B pixelAt(const engine::Texture& picture, int x, int y) {
-  const SDL_Surface* s = picture.surface();
+  const SDL_Surface* s = engine::Texture::Sdl::surfaceOf(picture);
   const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
   return {p[0], p[1], p[2], p[3]};
 }
@@ -79,7 +80,7 @@ inline ::testing::AssertionResult closeTo(Color4B actual, Color4B expected, int 
 // Writes the picture where a person can look at it when a test needs explaining.
 inline void keepPicture(const engine::Texture& picture, const std::string& name) {
   if (const char* folder = std::getenv("QUILLABY_TEST_PICTURES")) {
-    IMG_SavePNG(picture.surface(), (std::string(folder) + "/" + name + ".png").c_str());
+    IMG_SavePNG(engine::Texture::Sdl::surfaceOf(picture), (std::string(folder) + "/" + name + ".png").c_str());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/frame/Renderer.hpp"
 #include "engine/platform/desktop/ProcessAge.hpp"
 #include "engine/platform/sdl/InputEvents.hpp"
+#include "frame/RendererSdl.hpp"
 
 namespace engine::desktop {
 namespace {
@@ -191,7 +192,7 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& name) {
   // The renderer at once, before the game builds its first screen: making it is the longest
   // step of the start, and the first screen's images are decoded meanwhile where the game asked
   // for them ahead. Without one (one log line from the engine) the game still runs, undrawn.
-  view->renderer_ = engine::Renderer::forWindow(window);
+  view->renderer_ = engine::Renderer::Sdl::forWindow(window);
   view->followWindowSize();
   return view;
 }

@@ -14,6 +14,7 @@
 #include "engine/app/GLView.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/Renderer.hpp"
+#include "frame/RendererSdl.hpp"
 
 namespace engine::web {
 namespace {
@@ -40,7 +41,7 @@ class CanvasView final : public GLView {
       return nullptr;
     }
     auto view = std::unique_ptr<CanvasView>(new CanvasView(name, window));
-    view->renderer_ = Renderer::forWindow(window);
+    view->renderer_ = Renderer::Sdl::forWindow(window);
     view->followWindowSize();
     return view;
   }

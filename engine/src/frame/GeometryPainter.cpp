@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {
@@ -167,7 +168,7 @@ void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) 
     }
     SDL_Texture* texture = nullptr;
     if (batch.texture != nullptr) {
-      texture = batch.texture->sdlTexture(renderer_);
+      texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
       if (texture == nullptr) {
         continue;  // logged by the texture
       }

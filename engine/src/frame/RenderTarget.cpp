@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "GeometryPainter.hpp"
+#include "RendererSdl.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/frame/Renderer.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Node.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {
@@ -37,36 +38,40 @@ SDL_Surface* flippedCopy(SDL_Surface* source) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* onWindow)
-    : size_(size),
-      surface_(surface),
-      renderer_(renderer),
-      onWindow_(onWindow),
-      painter_(std::make_unique<GeometryPainter>(renderer)) {}
+struct RenderTarget::Sdl {
+  SDL_Surface* surface = nullptr;    // the picture (software), or where it is read back to
+  SDL_Renderer* renderer = nullptr;  // owned when software; the window's otherwise
+  SDL_Texture* onWindow = nullptr;   // the window renderer's target texture, if drawn there
+  bool lent = false;                 // onWindow is the window's capture target, given back at the end
+};
+
+RenderTarget::RenderTarget(Size size, const Sdl& sdl)
+    : size_(size), sdl_(std::make_unique<Sdl>(sdl)), painter_(std::make_unique<GeometryPainter>(sdl.renderer)) {}
 
 RenderTarget::~RenderTarget() {
-  if (onWindow_ != nullptr) {
+  if (sdl_->onWindow != nullptr) {
     // The window's renderer takes its textures with it when it goes first.
-    if (Renderer* window = Renderer::window(); window != nullptr && window->sdlRenderer() == renderer_) {
-      if (lent_) {
-        window->takeBackCaptureTarget(onWindow_);
+    if (Renderer* window = Renderer::window(); window != nullptr && window->sdl().renderer == sdl_->renderer) {
+      if (sdl_->lent) {
+        window->sdl().takeBackCaptureTarget(sdl_->onWindow);
       } else {
-        SDL_DestroyTexture(onWindow_);
+        SDL_DestroyTexture(sdl_->onWindow);
       }
     }
   } else {
-    Texture::releaseCopiesFor(renderer_);
-    SDL_DestroyRenderer(renderer_);
+    Texture::Sdl::releaseCopiesFor(sdl_->renderer);
+    SDL_DestroyRenderer(sdl_->renderer);
   }
-  SDL_FreeSurface(surface_);
+  SDL_FreeSurface(sdl_->surface);
 }
 
 // Drawing onto the window renderer's target texture, and back to what it drew on before.
 class RenderTarget::OnTarget {
  public:
-  explicit OnTarget(const RenderTarget& t) : renderer_(t.renderer_), previous_(SDL_GetRenderTarget(t.renderer_)) {
-    ok_ = t.onWindow_ == nullptr || SDL_SetRenderTarget(renderer_, t.onWindow_) == 0;
-    restore_ = t.onWindow_ != nullptr;
+  explicit OnTarget(const RenderTarget& t)
+      : renderer_(t.sdl_->renderer), previous_(SDL_GetRenderTarget(t.sdl_->renderer)) {
+    ok_ = t.sdl_->onWindow == nullptr || SDL_SetRenderTarget(renderer_, t.sdl_->onWindow) == 0;
+    restore_ = t.sdl_->onWindow != nullptr;
   }
   ~OnTarget() {
     if (restore_) SDL_SetRenderTarget(renderer_, previous_);
@@ -95,18 +100,16 @@ std::unique_ptr<RenderTarget> RenderTarget::create(float widthPoints, float heig
   // pixels again, and upload them all), and the window's frame is left as it was.
   if (Renderer* window = Renderer::window(); surface != nullptr && window != nullptr && !window->isSoftware()) {
     SDL_RendererInfo info{};
-    SDL_Renderer* r = window->sdlRenderer();
+    SDL_Renderer* r = window->sdl().renderer;
     if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
       // The window's own capture target when it is free: made and used once at start already.
-      if (SDL_Texture* lent = window->lendCaptureTarget(static_cast<int>(w), static_cast<int>(h))) {
-        auto target = std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, r, lent));
-        target->lent_ = true;
-        return target;
+      if (SDL_Texture* lent = window->sdl().lendCaptureTarget(static_cast<int>(w), static_cast<int>(h))) {
+        return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, {surface, r, lent, true}));
       }
       if (SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                   static_cast<int>(w), static_cast<int>(h))) {
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-        return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, r, target));
+        return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, {surface, r, target}));
       }
     }
   }
@@ -116,11 +119,11 @@ std::unique_ptr<RenderTarget> RenderTarget::create(float widthPoints, float heig
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, surface, renderer, nullptr));
+  return std::unique_ptr<RenderTarget>(new RenderTarget({widthPoints, heightPoints}, {surface, renderer}));
 }
 
-int RenderTarget::pixelWidth() const { return surface_->w; }
-int RenderTarget::pixelHeight() const { return surface_->h; }
+int RenderTarget::pixelWidth() const { return sdl_->surface->w; }
+int RenderTarget::pixelHeight() const { return sdl_->surface->h; }
 
 void RenderTarget::begin() {
   const OnTarget on(*this);
@@ -128,9 +131,9 @@ void RenderTarget::begin() {
     engine::log("render target could not be drawn on: %s", SDL_GetError());
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_->renderer);
   drawing_ = true;
   readBackPending_ = false;  // the earlier picture is gone
 }
@@ -141,10 +144,10 @@ void RenderTarget::draw(const Node& node) {
   }
   DrawList list;
   list.setCullRect({0, 0, size_.width, size_.height});
-  list.setTrimming(onWindow_ != nullptr);
+  list.setTrimming(sdl_->onWindow != nullptr);
   node.visit(list, Affine::identity(), 255.0f);
   const OnTarget on(*this);
-  if (on.ok()) painter_->paint(list, CanvasMapping::exactFit(size_, surface_->w, surface_->h));
+  if (on.ok()) painter_->paint(list, CanvasMapping::exactFit(size_, sdl_->surface->w, sdl_->surface->h));
 }
 
 void RenderTarget::end() {
@@ -158,7 +161,7 @@ void RenderTarget::endWithoutReadBack() {
   }
   drawing_ = false;
   readBackPending_ = true;
-  if (onWindow_ == nullptr) {
+  if (sdl_->onWindow == nullptr) {
     readBack();
   }
 }
@@ -168,17 +171,17 @@ void RenderTarget::readBack() {
     return;
   }
   readBackPending_ = false;
-  if (onWindow_ != nullptr) {
+  if (sdl_->onWindow != nullptr) {
     const OnTarget on(*this);
-    if (!on.ok() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface_->pixels,
-                                         surface_->pitch) != 0) {
+    if (!on.ok() || SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, sdl_->surface->pixels,
+                                         sdl_->surface->pitch) != 0) {
       engine::log("render target could not be read back: %s", SDL_GetError());
       return;
     }
   }
-  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(sdl_->renderer);
   // Stored upside down, as GPU targets store theirs: the photo sprite is flipped to show it.
-  texture_ = Texture::fromSurface(flippedCopy(surface_), "render target");
+  texture_ = Texture::Sdl::fromSurface(flippedCopy(sdl_->surface), "render target");
   if (!texture_) {
     engine::log("render target could not be read back: %s", SDL_GetError());
   }
@@ -199,7 +202,7 @@ bool RenderTarget::saveToPath(const std::filesystem::path& path) const {
     engine::log("image could not be saved: %s (nothing drawn yet)", path.string().c_str());
     return false;
   }
-  SDL_Surface* upright = flippedCopy(texture_->surface());
+  SDL_Surface* upright = flippedCopy(Texture::Sdl::surfaceOf(*texture_));
   RgbaPixels pixels;
   if (upright != nullptr) {
     pixels = {static_cast<const std::uint8_t*>(upright->pixels), upright->w, upright->h, upright->pitch};

@@ -1,14 +1,14 @@
 #include "engine/frame/Renderer.hpp"
 
-#include <SDL.h>
-
 #include "GeometryPainter.hpp"
+#include "RendererSdl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {
@@ -18,46 +18,47 @@ Renderer* windowRenderer = nullptr;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface)
-    : renderer_(renderer),
-      ownsRenderer_(ownsRenderer),
-      surface_(surface),
-      painter_(std::make_unique<GeometryPainter>(renderer)) {
+Renderer::Renderer(std::unique_ptr<Sdl> sdl)
+    : sdl_(std::move(sdl)), painter_(std::make_unique<GeometryPainter>(sdl_->renderer)) {
+  SDL_Renderer* renderer = sdl_->renderer;
   SDL_RendererInfo info{};
   const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   list_.setTrimming(!software);
-  if (surface == nullptr) {
+  if (sdl_->surface == nullptr) {
     windowRenderer = this;
     // A GPU copy stands in for the pixels of asset images; software drawing needs them.
-    if (!software) Texture::setPixelsHeldBy(renderer);
+    if (!software) Texture::Sdl::setPixelsHeldBy(renderer);
   }
 }
 
 Renderer* Renderer::window() { return windowRenderer; }
 
+bool Renderer::isSoftware() const { return sdl_->surface != nullptr; }
+
 Renderer::~Renderer() {
   if (windowRenderer == this) {
     windowRenderer = nullptr;
-    Texture::setPixelsHeldBy(nullptr);
+    Texture::Sdl::setPixelsHeldBy(nullptr);
   }
-  for (SDL_Texture*& p : pictures_) {
+  for (SDL_Texture*& p : sdl_->pictures) {
     if (p != nullptr) SDL_DestroyTexture(p);
   }
-  if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
-  Texture::releaseCopiesFor(renderer_);
-  if (ownsRenderer_) {
-    SDL_DestroyRenderer(renderer_);
+  if (sdl_->captureTarget != nullptr) SDL_DestroyTexture(sdl_->captureTarget);
+  Texture::Sdl::releaseCopiesFor(sdl_->renderer);
+  if (sdl_->ownsRenderer) {
+    SDL_DestroyRenderer(sdl_->renderer);
   }
-  SDL_FreeSurface(surface_);
+  SDL_FreeSurface(sdl_->surface);
 }
 
-std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<Renderer> Renderer::Sdl::forWindow(SDL_Window* window, bool vsync) {
   if (window == nullptr) {
     engine::log("renderer could not be made: no window");
     return nullptr;
   }
   if (SDL_Renderer* existing = SDL_GetRenderer(window)) {
-    return std::unique_ptr<Renderer>(new Renderer(existing, false, nullptr));
+    auto borrowed = std::make_unique<Sdl>(Sdl{.renderer = existing, .ownsRenderer = false});
+    return std::unique_ptr<Renderer>(new Renderer(std::move(borrowed)));
   }
   // Target textures (for transitions) are not asked for: drivers announce them only once made,
   // so asking would pass over the accelerated ones; without them a transition shows the new scene.
@@ -73,7 +74,7 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool vsync) {
     engine::log("renderer could not be made for the window: %s", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(renderer, true, nullptr));
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Sdl>(Sdl{.renderer = renderer})));
 }
 
 std::unique_ptr<Renderer> Renderer::headless(int width, int height) {
@@ -88,18 +89,18 @@ std::unique_ptr<Renderer> Renderer::headless(int width, int height) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(renderer, true, surface));
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Sdl>(Sdl{.renderer = renderer, .surface = surface})));
 }
 
 int Renderer::width() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   return w;
 }
 
 int Renderer::height() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   return h;
 }
 
@@ -109,25 +110,25 @@ void Renderer::renderFrame(const Frame& frame) {
   // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
   // a transition's frames (two scenes drawn each) have no time to spare.
   if (!frame.transitioning && frame.uploads != nullptr) {
-    frame.uploads->uploadFinished(renderer_, 4.0);
+    frame.uploads->uploadFinished(4.0, [this](const Texture& t) { Texture::Sdl::copyFor(t, sdl_->renderer); });
   }
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() { SDL_RenderPresent(sdl_->renderer); }
 
 void Renderer::draw(const Frame& frame) {
   if (frame.scene != nullptr && frame.transitioning && frame.outgoing != nullptr) {
     drawTransition(frame);
     return;
   }
-  outgoingPictured_ = nullptr;
+  sdl_->outgoingPictured = nullptr;
   if (frame.scene == nullptr) {
     clearOutput();
     return;
   }
   // A window's last frame before a transition is drawn into the outgoing picture and shown from
   // there, so the transition's first frame has only the incoming scene to draw.
-  if (frame.leaving && surface_ == nullptr && drawThroughOutgoingPicture(frame)) {
+  if (frame.leaving && sdl_->surface == nullptr && drawThroughOutgoingPicture(frame)) {
     return;
   }
   drawNode(*frame.scene, frame.design);
@@ -139,16 +140,16 @@ Size Renderer::canvasOf(Size design, int w, int h) {
 
 bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Texture* target = picture(0, w, h);
-  if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
+  SDL_Texture* target = sdl_->picture(0, w, h);
+  if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
     return false;
   }
   const Size canvas = canvasOf(frame.design, w, h);
   clearOutput();
   paintTree(*frame.scene, canvas, w, h);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  outgoingPictured_ = frame.scene;
+  SDL_SetRenderTarget(sdl_->renderer, nullptr);
+  sdl_->outgoingPictured = frame.scene;
   clearOutput();
   transition::Mesh whole;
   const Rect all{0, 0, canvas.width, canvas.height};
@@ -158,9 +159,9 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
 }
 
 void Renderer::clearOutput() {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_->renderer, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(sdl_->renderer);
 }
 
 void Renderer::paintTree(const Node& root, Size design, int w, int h) {
@@ -175,44 +176,44 @@ void Renderer::paintTree(const Node& root, Size design, int w, int h) {
 
 void Renderer::drawNode(const Node& root, Size design) {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   clearOutput();
   paintTree(root, design, w, h);
 }
 
 void Renderer::drawList(const DrawList& list, Size design) {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   painter_->paint(list, CanvasMapping::exactFit(design, w, h));
 }
 
-SDL_Texture* Renderer::picture(int index, int w, int h) {
-  if (pictureWidth_ != w || pictureHeight_ != h) {
-    for (SDL_Texture*& p : pictures_) {
+SDL_Texture* Renderer::Sdl::picture(int index, int w, int h) {
+  if (pictureWidth != w || pictureHeight != h) {
+    for (SDL_Texture*& p : pictures) {
       if (p != nullptr) SDL_DestroyTexture(p);
       p = nullptr;
     }
-    pictureWidth_ = w;
-    pictureHeight_ = h;
-    picturesFailed_ = false;
-    outgoingPictured_ = nullptr;
+    pictureWidth = w;
+    pictureHeight = h;
+    picturesFailed = false;
+    outgoingPictured = nullptr;
   }
-  if (pictures_[index] == nullptr && !picturesFailed_) {
-    pictures_[index] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (pictures_[index] == nullptr) {
+  if (pictures[index] == nullptr && !picturesFailed) {
+    pictures[index] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (pictures[index] == nullptr) {
       // Logged once per output size; the transition then shows the new scene plainly.
       engine::log("transition picture could not be made: %s", SDL_GetError());
-      picturesFailed_ = true;
+      picturesFailed = true;
     }
   }
-  return pictures_[index];
+  return pictures[index];
 }
 
 void Renderer::drawTransition(const Frame& frame) {
   const Scene& incoming = *frame.scene;
   const Size design = frame.design;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   const Size canvas = canvasOf(design, w, h);
   transition::frameInto(frame.transition.kind, frame.progress, canvas, meshes_);
 
@@ -223,22 +224,22 @@ void Renderer::drawTransition(const Frame& frame) {
     if (drawn[index] != nullptr) {
       continue;
     }
-    SDL_Texture* target = picture(index, w, h);
+    SDL_Texture* target = sdl_->picture(index, w, h);
     // The outgoing scene stands still for the whole transition (it gets no frames), so its
     // picture is drawn once: here, or in the frame before when the change was asked for by then.
-    if (index == 0 && target != nullptr && outgoingPictured_ == scenes[0]) {
+    if (index == 0 && target != nullptr && sdl_->outgoingPictured == scenes[0]) {
       drawn[index] = target;
       continue;
     }
-    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+    if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
       drawNode(incoming, design);
       return;
     }
     clearOutput();
     paintTree(*scenes[index], canvas, w, h);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(sdl_->renderer, nullptr);
     drawn[index] = target;
-    if (index == 0) outgoingPictured_ = scenes[0];
+    if (index == 0) sdl_->outgoingPictured = scenes[0];
   }
   clearOutput();
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
@@ -250,15 +251,15 @@ void Renderer::drawTransition(const Frame& frame) {
 
 std::shared_ptr<Texture> Renderer::readPixels() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (pixels == nullptr ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+      SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
     engine::log("frame could not be read back: %s", SDL_GetError());
     SDL_FreeSurface(pixels);
     return nullptr;
   }
-  return Texture::fromSurface(pixels, "frame");
+  return Texture::Sdl::fromSurface(pixels, "frame");
 }
 
 bool Renderer::savePng(const std::filesystem::path& path) const {

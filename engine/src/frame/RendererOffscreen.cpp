@@ -3,14 +3,12 @@
 // RenderTarget borrows (the dress-up photo). A GL pays for the first use of a target (creating
 // its frame buffer, and on a software GL compiling the pixel pipelines that draw into and from a
 // texture of that format: up to 60 ms once); prepareOffscreen() pays it before the first frame.
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
 #include "GeometryPainter.hpp"
+#include "RendererSdl.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/frame/Renderer.hpp"
 
 namespace engine {
 namespace {
@@ -32,19 +30,20 @@ bool drawsOnGpu(SDL_Renderer* renderer) {
 }  // namespace
 
 void Renderer::prepareOffscreen(Size canvas) {
-  if (isSoftware() || !drawsOnGpu(renderer_)) {
+  if (isSoftware() || !drawsOnGpu(sdl_->renderer)) {
     return;
   }
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   const int canvasW = static_cast<int>(std::lround(canvas.width));
   const int canvasH = static_cast<int>(std::lround(canvas.height));
-  if (captureTarget_ == nullptr && canvasW > 0 && canvasH > 0) {
-    captureTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
-    if (captureTarget_ != nullptr) SDL_SetTextureBlendMode(captureTarget_, SDL_BLENDMODE_BLEND);
+  if (sdl_->captureTarget == nullptr && canvasW > 0 && canvasH > 0) {
+    sdl_->captureTarget =
+        SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+    if (sdl_->captureTarget != nullptr) SDL_SetTextureBlendMode(sdl_->captureTarget, SDL_BLENDMODE_BLEND);
   }
   // A small opaque image, drawn as the scenes' images are.
-  SDL_Texture* image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+  SDL_Texture* image = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
   if (image == nullptr || w <= 0 || h <= 0) {
     SDL_DestroyTexture(image);
     return;
@@ -52,56 +51,56 @@ void Renderer::prepareOffscreen(Size canvas) {
   const Uint32 white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
   SDL_UpdateTexture(image, nullptr, white, 8);
   for (int index = 0; index < 2; ++index) {
-    if (SDL_Texture* target = picture(index, w, h)) drawIntoAndFrom(target, image, w, h);
+    if (SDL_Texture* target = sdl_->picture(index, w, h)) Sdl::drawIntoAndFrom(*this, target, image, w, h);
   }
-  if (captureTarget_ != nullptr) {
-    drawIntoAndFrom(captureTarget_, image, w, h);
+  if (sdl_->captureTarget != nullptr) {
+    Sdl::drawIntoAndFrom(*this, sdl_->captureTarget, image, w, h);
     // A capture is read back from its target.
-    if (SDL_SetRenderTarget(renderer_, captureTarget_) == 0) {
+    if (SDL_SetRenderTarget(sdl_->renderer, sdl_->captureTarget) == 0) {
       Uint32 pixel = 0;
       const SDL_Rect one{0, 0, 1, 1};
-      SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderReadPixels(sdl_->renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+      SDL_SetRenderTarget(sdl_->renderer, nullptr);
     }
   }
   // Reading a pixel makes the GL do all of it now.
   Uint32 pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  SDL_RenderReadPixels(sdl_->renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
   SDL_DestroyTexture(image);
   clearOutput();
 }
 
-void Renderer::drawIntoAndFrom(SDL_Texture* target, SDL_Texture* image, int w, int h) {
-  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+void Renderer::Sdl::drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Texture* image, int w, int h) {
+  if (SDL_SetRenderTarget(r.sdl_->renderer, target) != 0) {
     return;
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
-  clearOutput();
+  r.clearOutput();
   const std::vector<Vertex> small = wholeQuad(2, 2);
   const CanvasMapping onTarget = CanvasMapping::exactFit({static_cast<float>(tw), static_cast<float>(th)}, tw, th);
   for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
-    painter_->paint(image, blend, small, kQuadIndices, onTarget);
+    r.painter_->paint(image, blend, small, kQuadIndices, onTarget);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(r.sdl_->renderer, nullptr);
   // A corner of it is enough: what is paid for is the first use, not the pixels.
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  painter_->paint(target, BlendMode::Alpha, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  r.painter_->paint(target, BlendMode::Alpha, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
 }
 
-SDL_Texture* Renderer::lendCaptureTarget(int w, int h) {
+SDL_Texture* Renderer::Sdl::lendCaptureTarget(int w, int h) {
   int tw = 0, th = 0;
-  if (captureTarget_ == nullptr || captureLent_ || SDL_QueryTexture(captureTarget_, nullptr, nullptr, &tw, &th) != 0 ||
+  if (captureTarget == nullptr || captureLent || SDL_QueryTexture(captureTarget, nullptr, nullptr, &tw, &th) != 0 ||
       tw != w || th != h) {
     return nullptr;
   }
-  captureLent_ = true;
-  return captureTarget_;
+  captureLent = true;
+  return captureTarget;
 }
 
-void Renderer::takeBackCaptureTarget(SDL_Texture* target) {
-  if (target == captureTarget_) captureLent_ = false;
+void Renderer::Sdl::takeBackCaptureTarget(SDL_Texture* target) {
+  if (target == captureTarget) captureLent = false;
 }
 
 }  // namespace engine

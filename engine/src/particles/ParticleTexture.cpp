@@ -14,6 +14,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/SceneContext.hpp"
+#include "render/TextureSdl.hpp"
 
 namespace engine {
 namespace {
@@ -41,7 +42,7 @@ std::shared_ptr<Texture> builtInDot() {
       row[x * 4 + 3] = static_cast<std::uint8_t>(255.0f * t * t * (3.0f - 2.0f * t) + 0.5f);
     }
   }
-  dot = Texture::fromSurface(surface, "(built-in particle dot)");
+  dot = Texture::Sdl::fromSurface(surface, "(built-in particle dot)");
   return dot;
 }
 
@@ -85,7 +86,7 @@ std::shared_ptr<Texture> decodeEmbedded(std::string_view base64, std::string_vie
     problem = "textureImageData could not be decoded (" + why + ")";
     return nullptr;
   }
-  auto texture = Texture::fromSurface(surface, std::string(plistName) + " (embedded image)");
+  auto texture = Texture::Sdl::fromSurface(surface, std::string(plistName) + " (embedded image)");
   if (!texture) problem = "textureImageData could not be converted";
   return texture;
 }

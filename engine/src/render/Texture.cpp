@@ -1,7 +1,5 @@
 #include "engine/render/Texture.hpp"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -12,6 +10,7 @@
 
 #include "PngDecoder.hpp"
 #include "TextureHeader.hpp"
+#include "TextureSdl.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
 
@@ -85,8 +84,8 @@ SDL_Surface* decodeChecked(const void* data, std::size_t size, const std::string
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {
+Texture::Texture(std::unique_ptr<Sdl> sdl, std::string name)
+    : sdl_(std::move(sdl)), width_(sdl_->surface->w), height_(sdl_->surface->h), name_(std::move(name)) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   r.textures.insert(this);
@@ -98,19 +97,20 @@ Texture::~Texture() {
     std::lock_guard lock(r.mutex);
     r.textures.erase(this);
   }
-  for (const Copy& copy : copies_) {
+  for (const Sdl::Copy& copy : sdl_->copies) {
     if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
   }
-  SDL_FreeSurface(surface_);
+  SDL_FreeSurface(sdl_->surface);
 }
 
-void Texture::setPixelsHeldBy(SDL_Renderer* renderer) { pixelsHolder = renderer; }
+void Texture::Sdl::setPixelsHeldBy(SDL_Renderer* renderer) { pixelsHolder = renderer; }
 
 void Texture::measureOpaquePart() {
-  const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
+  const SDL_Surface* surface = sdl_->surface;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
   int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
   for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     int first = -1, last = -1;
     for (int x = 0; x < width_; ++x) {
       if (row[4 * x + 3] != 0) {
@@ -144,11 +144,11 @@ void Texture::measureOpaquePart() {
   trimmed_ = static_cast<float>((x1 - x0) * (y1 - y0)) < kTrimmedShare * w * h;
 }
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+std::shared_ptr<Texture> Texture::Sdl::fromSurface(SDL_Surface* surface, std::string name) {
   if (surface == nullptr || (surface = toRgba32(surface, name)) == nullptr) {
     return nullptr;
   }
-  return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+  return std::shared_ptr<Texture>(new Texture(std::make_unique<Sdl>(Sdl{.surface = surface}), std::move(name)));
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size, std::string name) {
@@ -156,54 +156,55 @@ std::shared_ptr<Texture> Texture::fromEncoded(const void* data, std::size_t size
   if (surface == nullptr) {
     return nullptr;
   }
-  std::shared_ptr<Texture> texture(new Texture(surface, std::move(name)));
+  std::shared_ptr<Texture> texture(new Texture(std::make_unique<Sdl>(Sdl{.surface = surface}), std::move(name)));
   texture->fromAsset_ = true;
   texture->measureOpaquePart();
   return texture;
 }
 
-SDL_Surface* Texture::surface() const {
-  if (surface_ == nullptr && fromAsset_) {
-    if (auto bytes = Files::readAsset(name_)) {
-      surface_ = decodeChecked(bytes->data(), bytes->size(), name_);
+SDL_Surface* Texture::Sdl::surfaceOf(const Texture& texture) {
+  Sdl& sdl = *texture.sdl_;
+  if (sdl.surface == nullptr && texture.fromAsset_) {
+    if (auto bytes = Files::readAsset(texture.name_)) {
+      sdl.surface = decodeChecked(bytes->data(), bytes->size(), texture.name_);
     }
   }
-  return surface_;
+  return sdl.surface;
 }
 
+bool Texture::hasPixels() const { return sdl_->surface != nullptr; }
+
 RgbaPixels Texture::pixels() const {
-  const SDL_Surface* s = surface();
+  const SDL_Surface* s = Sdl::surfaceOf(*this);
   if (s == nullptr) return {};
   return {static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch};
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
-  for (const Copy& copy : copies_) {
-    if (copy.renderer == renderer) return copy.texture;
-  }
-  SDL_Surface* pixels = surface();
+SDL_Texture* Texture::Sdl::makeCopy(const Texture& texture, SDL_Renderer* renderer) {
+  Sdl& sdl = *texture.sdl_;
+  SDL_Surface* pixels = surfaceOf(texture);
   SDL_Texture* made = pixels != nullptr ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   // A renderer that refuses a texture (too large for it, out of memory) refuses it every frame:
   // tried once, logged once, then drawn as nothing by that renderer.
-  copies_.push_back({renderer, made});
+  sdl.copies.push_back({renderer, made});
   if (made == nullptr) {
-    engine::log("texture could not be made for drawing: %s (%s)", name_.c_str(),
+    engine::log("texture could not be made for drawing: %s (%s)", texture.name_.c_str(),
                 pixels != nullptr ? SDL_GetError() : "its pixels could not be read again");
     return nullptr;
   }
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  if (fromAsset_ && renderer == pixelsHolder.load()) {
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+  if (texture.fromAsset_ && renderer == pixelsHolder.load()) {
+    SDL_FreeSurface(sdl.surface);
+    sdl.surface = nullptr;
   }
   return made;
 }
 
-void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
+void Texture::Sdl::releaseCopiesFor(SDL_Renderer* renderer) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   for (const Texture* texture : r.textures) {
-    std::erase_if(texture->copies_, [renderer](const Copy& copy) {
+    std::erase_if(texture->sdl_->copies, [renderer](const Copy& copy) {
       if (copy.renderer != renderer) return false;
       if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
       return true;

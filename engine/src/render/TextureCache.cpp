@@ -150,7 +150,7 @@ bool TextureCache::takeOneFinished() {
   return true;
 }
 
-void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
+void TextureCache::uploadFinished(double budgetMs, const std::function<void(const Texture&)>& upload) {
   if (!decoder_) {
     return;
   }
@@ -170,7 +170,7 @@ void TextureCache::uploadFinished(SDL_Renderer* renderer, double budgetMs) {
         return;  // it would overrun: the next frame's first
       }
       const auto before = std::chrono::steady_clock::now();
-      texture->sdlTexture(renderer);
+      upload(*texture);
       pace_.record(bytes, msSince(before));
     }
     uploadNext_.clear();

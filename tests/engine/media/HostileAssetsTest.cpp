@@ -13,6 +13,8 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -168,14 +170,15 @@ TEST_F(HostileAssets, ImageFuzzerSeedsAndFindingsLoadOrAreRefused) {
 // A renderer that will not make a drawing copy (here: of an image with no pixels) refuses it
 // every frame; asking it once is enough, and so is saying so once.
 TEST_F(HostileAssets, ATextureTheRendererRefusesIsTriedOnceAndLoggedOnce) {
-  auto texture = Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, 0, 0, 32, SDL_PIXELFORMAT_RGBA32), "empty");
+  auto texture =
+      Texture::Sdl::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, 0, 0, 32, SDL_PIXELFORMAT_RGBA32), "empty");
   ASSERT_NE(texture, nullptr);
   auto renderer = Renderer::headless(16, 16);
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(texture->sdlTexture(renderer->sdlRenderer()), nullptr);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Texture::Sdl::copyFor(*texture, renderer->sdl().renderer), nullptr);
   EXPECT_EQ(driver.lines("log").size(), 1u);
   // Another renderer is asked afresh.
   auto other = Renderer::headless(16, 16);
-  EXPECT_EQ(texture->sdlTexture(other->sdlRenderer()), nullptr);
+  EXPECT_EQ(Texture::Sdl::copyFor(*texture, other->sdl().renderer), nullptr);
   EXPECT_EQ(driver.lines("log").size(), 2u);
 }
 

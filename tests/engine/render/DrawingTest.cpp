@@ -10,6 +10,8 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/Pixels.hpp"
 
 using namespace engine;
@@ -68,7 +70,7 @@ TEST_F(Drawing, QuadsFarLargerThanTheOutputDrawOnlyTheirVisiblePart) {
     for (int x = 0; x < 200; ++x) putPixel(s, x, y, y < 100 ? (x < 100 ? kRed : kGreen) : (x < 100 ? kBlue : kWhite));
   }
   // Ten times the output across, reaching past it on every side.
-  Sprite* sprite = add(engine::Texture::fromSurface(s, "quadrants"), {50, 50});
+  Sprite* sprite = add(engine::Texture::Sdl::fromSurface(s, "quadrants"), {50, 50});
   sprite->setScale(5.0f);
   struct Probe {
     int x, y;
@@ -110,7 +112,7 @@ TEST_F(Drawing, AScreenSizedImageDrawsWithoutSeamsInSoftware) {
       putPixel(s, x, y, y < 512 ? (x < 384 ? kRed : kGreen) : (x < 384 ? kBlue : kBlack));
     }
   }
-  add(engine::Texture::fromSurface(s, "backdrop"), {384, 512});
+  add(engine::Texture::Sdl::fromSurface(s, "backdrop"), {384, 512});
   draw({768, 1024}, 768, 1024);
   for (int y = 8; y < 1024; y += 24) {
     for (int x = 8; x < 768; x += 24) {
@@ -198,7 +200,7 @@ TEST_F(Drawing, AnImageDrawnHalfTransparentIsOpaqueTheNextTime) {
     renderer->drawNode(root, {40, 40});
     EXPECT_TRUE(closeTo(pixelAt(*renderer->readPixels(), 20, 20), kRed)) << "second draw turned by " << turn;
   }
-  SDL_Texture* copy = image->sdlTexture(renderer->sdlRenderer());
+  SDL_Texture* copy = Texture::Sdl::copyFor(*image, renderer->sdl().renderer);
   SDL_SetTextureAlphaMod(copy, 40);
   SDL_SetTextureColorMod(copy, 0, 255, 255);
   renderer->drawNode(root, {40, 40});
@@ -221,7 +223,7 @@ TEST(WindowDrawing, ResizingKeepsTheCanvasFilled) {
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 60, 80, SDL_WINDOW_RESIZABLE);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   {
-    auto renderer = Renderer::forWindow(window);
+    auto renderer = Renderer::Sdl::forWindow(window);
     ASSERT_NE(renderer, nullptr);
     Scene root;
     root.addChild(Sprite::createWithTexture(solidTexture(30, 40, kRed)))->setPosition(15, 20);

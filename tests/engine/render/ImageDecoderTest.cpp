@@ -16,6 +16,7 @@
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ class FakeImages {
     }
     int w = 1, h = 1;
     std::sscanf(file.c_str() + (file.starts_with("held") ? 4 : 0), "%dx%d", &w, &h);
-    return Texture::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), file);
+    return Texture::Sdl::fromSurface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), file);
   }
   void waitUntilHeld(int count) {
     std::unique_lock lock(mutex_);

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
+#include "render/TextureSdl.hpp"
 
 using namespace engine;
 
@@ -120,7 +121,8 @@ Bytes sdlImagePixels(const Bytes& file) {
 
 Bytes enginePixels(const Bytes& file, const char* label) {
   const auto texture = Texture::fromEncoded(file.data(), file.size(), label);
-  return texture != nullptr && texture->surface() != nullptr ? pixelsOf(texture->surface()) : Bytes{};
+  SDL_Surface* surface = texture != nullptr ? Texture::Sdl::surfaceOf(*texture) : nullptr;
+  return surface != nullptr ? pixelsOf(surface) : Bytes{};
 }
 
 const Kind kSdlImageKinds[] = {

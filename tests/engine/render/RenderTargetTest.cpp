@@ -13,6 +13,7 @@
 #include "engine/frame/RenderTarget.hpp"
 #include "engine/frame/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"
 
@@ -105,7 +106,7 @@ TEST_F(Capture, SavesAnUprightPngWithAlphaIntoTheWritableFolder) {
   SDL_Surface* loaded = IMG_Load((writable / "Image_Save.png").c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  auto decoded = Texture::fromSurface(rgba, "decoded");
+  auto decoded = Texture::Sdl::fromSurface(rgba, "decoded");
   SDL_FreeSurface(loaded);
   EXPECT_EQ(decoded->width(), 40);
   EXPECT_EQ(decoded->height(), 30);

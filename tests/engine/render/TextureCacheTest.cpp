@@ -15,6 +15,8 @@
 #include "engine/frame/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace engine;
@@ -131,9 +133,9 @@ class Uploading : public Prefetching {
  protected:
   Uploading() : output(Renderer::headless(8, 8)) {
     // An upload lets the pixels of an asset image go: so it shows.
-    Texture::setPixelsHeldBy(output->sdlRenderer());
+    Texture::Sdl::setPixelsHeldBy(output->sdl().renderer);
   }
-  ~Uploading() override { Texture::setPixelsHeldBy(nullptr); }
+  ~Uploading() override { Texture::Sdl::setPixelsHeldBy(nullptr); }
   // Asks ahead for the screens and waits, without sleeping, until the workers have decoded them.
   void decodeAhead(const std::vector<std::string>& files) {
     for (const auto& f : files) image(f, 768, 1024);
@@ -151,6 +153,10 @@ class Uploading : public Prefetching {
   // a budget that leaves room enough for any real upload.
   void slowUploads() { cache().uploadPace().record(std::size_t{768} * 1024 * 4, 10000.0); }
   static constexpr double kBudgetMs = 100.0;
+  // A frame's uploads, as the renderer makes them.
+  void uploadFrame() {
+    cache().uploadFinished(kBudgetMs, [this](const Texture& t) { Texture::Sdl::copyFor(t, output->sdl().renderer); });
+  }
   std::unique_ptr<Renderer> output;
 };
 
@@ -159,7 +165,7 @@ TEST_F(Uploading, AnUploadThatWouldOverrunTheFramesBudgetWaitsForTheNextFrame) {
   decodeAhead(screens);
   slowUploads();
   for (std::size_t frame = 1; frame <= screens.size(); ++frame) {
-    cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+    uploadFrame();
     EXPECT_EQ(uploaded(screens), frame) << "one a frame, as none fits beside another";
   }
   EXPECT_TRUE(logLines().empty());
@@ -169,13 +175,13 @@ TEST_F(Uploading, AnImageWaitingForItsUploadIsInTheCacheAlready) {
   const std::vector<std::string> screens = {"one.png", "two.png"};
   decodeAhead(screens);
   slowUploads();
-  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+  uploadFrame();
   const std::string waiting = cache().get("one.png")->hasPixels() ? "one.png" : "two.png";
   EXPECT_FALSE(cache().isPrefetched(waiting)) << "taken from the decoder";
   const auto texture = cache().get(waiting);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 768);
-  cache().uploadFinished(output->sdlRenderer(), kBudgetMs);
+  uploadFrame();
   EXPECT_FALSE(texture->hasPixels()) << "and uploaded in the next frame";
   EXPECT_EQ(cache().get(waiting), texture) << "one texture per file";
 }

@@ -12,6 +12,8 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"
 
@@ -37,12 +39,12 @@ TEST_F(Textures, EachRendererKeepsItsOwnCopy) {
   const auto t = TextureCache::load("card.png");
   auto a = Renderer::headless(32, 32);
   auto b = Renderer::headless(32, 32);
-  SDL_Texture* first = t->sdlTexture(a->sdlRenderer());
+  SDL_Texture* first = Texture::Sdl::copyFor(*t, a->sdl().renderer);
   ASSERT_NE(first, nullptr);
-  ASSERT_NE(t->sdlTexture(b->sdlRenderer()), nullptr);
-  EXPECT_EQ(t->sdlTexture(a->sdlRenderer()), first) << "a capture through another renderer evicts nothing";
+  ASSERT_NE(Texture::Sdl::copyFor(*t, b->sdl().renderer), nullptr);
+  EXPECT_EQ(Texture::Sdl::copyFor(*t, a->sdl().renderer), first) << "a capture through another renderer evicts nothing";
   b.reset();
-  EXPECT_EQ(t->sdlTexture(a->sdlRenderer()), first);
+  EXPECT_EQ(Texture::Sdl::copyFor(*t, a->sdl().renderer), first);
 }
 
 TEST_F(Textures, PixelsLetGoAfterUploadComeBackFromTheFileWhenNeeded) {
@@ -51,21 +53,21 @@ TEST_F(Textures, PixelsLetGoAfterUploadComeBackFromTheFileWhenNeeded) {
   const auto made = paintedTexture(4, 4, kRed, kGreen, 2);
   auto gpu = Renderer::headless(64, 64);  // stands in for the window's GPU renderer
   auto other = Renderer::headless(64, 64);
-  Texture::setPixelsHeldBy(gpu->sdlRenderer());
-  ASSERT_NE(t->sdlTexture(gpu->sdlRenderer()), nullptr);
-  ASSERT_NE(made->sdlTexture(gpu->sdlRenderer()), nullptr);
+  Texture::Sdl::setPixelsHeldBy(gpu->sdl().renderer);
+  ASSERT_NE(Texture::Sdl::copyFor(*t, gpu->sdl().renderer), nullptr);
+  ASSERT_NE(Texture::Sdl::copyFor(*made, gpu->sdl().renderer), nullptr);
   EXPECT_FALSE(t->hasPixels()) << "an asset image lets its pixels go";
   EXPECT_TRUE(made->hasPixels()) << "an image made in memory has no file to come back from";
   EXPECT_EQ(t->width(), 40);
   EXPECT_EQ(t->height(), 30);
 
-  ASSERT_NE(t->sdlTexture(other->sdlRenderer()), nullptr) << "a software renderer gets the pixels again";
-  SDL_Surface* back = t->surface();
+  ASSERT_NE(Texture::Sdl::copyFor(*t, other->sdl().renderer), nullptr) << "a software renderer gets the pixels again";
+  SDL_Surface* back = Texture::Sdl::surfaceOf(*t);
   ASSERT_NE(back, nullptr);
   const auto* p = static_cast<const Uint8*>(back->pixels) + 10 * back->pitch + 8 * 4;
   EXPECT_EQ(p[0], 200);
   EXPECT_EQ(p[3], 255);
-  Texture::setPixelsHeldBy(nullptr);
+  Texture::Sdl::setPixelsHeldBy(nullptr);
 }
 
 struct CutCase {

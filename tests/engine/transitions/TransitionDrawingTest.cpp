@@ -8,6 +8,7 @@
 
 #include "engine/frame/Renderer.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Pixels.hpp"
 
@@ -167,7 +168,7 @@ TEST_F(EngineTest, AWindowKeepsItsLastFrameBeforeATransitionAsTheOutgoingPicture
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   {
-    auto renderer = Renderer::forWindow(window);
+    auto renderer = Renderer::Sdl::forWindow(window);
     ASSERT_NE(renderer, nullptr);
     director().openGLView()->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
     Layer* old = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.hpp"
 #include "game/app/GlobalState.hpp"
 #include "game/panels/Setting_Playarea.hpp"
+#include "render/TextureSdl.hpp"
 #include "support/TempFolder.hpp"
 
 using engine::KeyCode;
@@ -219,7 +220,7 @@ TEST_F(CompletionPopup, ThePhotoIsTheFigureAndTheColumnsItemsUprightWithoutAnyCo
             std::vector<std::uint8_t>(withoutItems.begin() + earring, withoutItems.begin() + earring + 4));
 
   // The popup's photo is the same picture, stored upside down and shown flipped.
-  SDL_Surface* shown = s->photo->texture()->surface();
+  SDL_Surface* shown = engine::Texture::Sdl::surfaceOf(*s->photo->texture());
   ASSERT_EQ(shown->h, 1024);
   const auto* bottomRow = static_cast<const std::uint8_t*>(shown->pixels);
   EXPECT_TRUE(std::equal(bottomRow, bottomRow + 768 * 4, saved.end() - 768 * 4));

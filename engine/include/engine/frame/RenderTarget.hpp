@@ -16,10 +16,6 @@
 
 #include "engine/core/Geometry.hpp"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace engine {
 
 class GeometryPainter;
@@ -66,14 +62,14 @@ class RenderTarget {
   bool saveToPath(const std::filesystem::path& path) const;
 
  private:
-  RenderTarget(Size size, SDL_Surface* surface, SDL_Renderer* renderer, SDL_Texture* onWindow);
+  // The picture's surface and what draws on it; defined with the drawing, the one place that
+  // speaks to SDL.
+  struct Sdl;
+  RenderTarget(Size size, const Sdl& sdl);
   class OnTarget;
 
   Size size_;
-  SDL_Surface* surface_ = nullptr;  // the picture (software), or where it is read back to
-  SDL_Renderer* renderer_ = nullptr;  // owned when software; the window's otherwise
-  SDL_Texture* onWindow_ = nullptr;   // the window renderer's target texture, if drawn there
-  bool lent_ = false;                 // onWindow_ is the window's capture target, given back at the end
+  std::unique_ptr<Sdl> sdl_;  // owned; never null
   std::unique_ptr<GeometryPainter> painter_;
   std::shared_ptr<Texture> texture_;
   bool drawing_ = false;

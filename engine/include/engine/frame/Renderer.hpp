@@ -21,11 +21,6 @@
 #include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/DrawList.hpp"
 
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-
 namespace engine {
 
 class Node;
@@ -35,9 +30,12 @@ class GeometryPainter;
 
 class Renderer final : public FrameRenderer {
  public:
-  // Draws into the window through its renderer: the one it has, else one made here (accelerated
-  // where SDL has it, else SDL's software one). Null, with a log line, when SDL cannot make one.
-  static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool vsync = false);
+  // SDL's renderer, the headless surface and the off-screen textures with what they show; opaque
+  // here, and defined for the code that speaks to SDL (the engine's drawing, the platform, tests)
+  // in the engine's private frame/RendererSdl.hpp, which also makes a renderer for a window.
+  struct Sdl;
+  Sdl& sdl() const { return *sdl_; }
+
   // A software renderer over a fresh RGBA surface of width x height pixels.
   static std::unique_ptr<Renderer> headless(int width, int height);
   // The window's renderer while there is one (the latest made), else null.
@@ -78,11 +76,11 @@ class Renderer final : public FrameRenderer {
   // readPixels() written as a PNG, atomically (see PngWriter.hpp). False, with a log line, on failure.
   bool savePng(const std::filesystem::path& path) const;
 
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
-  bool isSoftware() const { return surface_ != nullptr; }
+  // Whether it draws into memory (headless) rather than onto a window.
+  bool isSoftware() const;
 
  private:
-  Renderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
+  explicit Renderer(std::unique_ptr<Sdl> sdl);
   void clearOutput();
   void paintTree(const Node& root, Size design, int w, int h);
   void drawTransition(const Frame& frame);
@@ -90,29 +88,12 @@ class Renderer final : public FrameRenderer {
   bool drawThroughOutgoingPicture(const Frame& frame);
   // The design canvas, or without one the output's pixels.
   static Size canvasOf(Size design, int w, int h);
-  // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
-  SDL_Texture* picture(int index, int w, int h);
-  // Clears the target, draws a small image on it with every blend, then draws it onto the output.
-  void drawIntoAndFrom(SDL_Texture* target, SDL_Texture* image, int w, int h);
-  // The capture target, lent to one RenderTarget of its size at a time (null: none free).
-  friend class RenderTarget;
-  SDL_Texture* lendCaptureTarget(int w, int h);
-  void takeBackCaptureTarget(SDL_Texture* target);
 
-  SDL_Renderer* renderer_ = nullptr;
-  bool ownsRenderer_ = true;
-  SDL_Surface* surface_ = nullptr;  // the headless output; null for a window
+  std::unique_ptr<Sdl> sdl_;  // owned; never null
   Color4B clear_{0, 0, 0, 255};
   std::unique_ptr<GeometryPainter> painter_;
   DrawList list_;
   std::vector<transition::Mesh> meshes_;  // the transition's, kept from frame to frame
-  SDL_Texture* pictures_[2] = {nullptr, nullptr};
-  int pictureWidth_ = 0;
-  int pictureHeight_ = 0;
-  bool picturesFailed_ = false;
-  const Scene* outgoingPictured_ = nullptr;  // the outgoing scene pictures_[0] shows, if any
-  SDL_Texture* captureTarget_ = nullptr;  // made by prepareOffscreen(), of the canvas's size
-  bool captureLent_ = false;
 };
 
 }  // namespace engine

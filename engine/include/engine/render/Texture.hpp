@@ -5,7 +5,7 @@
 //
 // Pixels of an image decoded from an asset file are let go once the window's GPU renderer holds
 // its copy (setPixelsHeldBy): they are decoded again from the file, through the same checks, in
-// the rare case something needs them later (a software renderer, surface()). Images made in
+// the rare case something needs them later (a software renderer, pixels()). Images made in
 // memory keep their pixels.
 //
 // The opaque part: the rectangle of an asset image outside of which every pixel is fully
@@ -17,20 +17,18 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/RgbaPixels.hpp"
-
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
 
 namespace engine {
 
 class Texture {
  public:
-  // Takes ownership of the surface (converted to RGBA32 if it is not already). Null on failure.
-  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+  // The pixels and each renderer's copy of them, in SDL's types: opaque here, and defined, with
+  // the calls that make textures from SDL surfaces and draw them, for the code that speaks to SDL
+  // in the engine's private render/TextureSdl.hpp.
+  struct Sdl;
+
   // Decodes a PNG image from memory, after reading its header: anything that is not a PNG
   // (whatever its name says) or declares more than 4096 pixels a side is refused before decoding.
   // Null, with one log line, on failure.
@@ -45,13 +43,11 @@ class Texture {
   // The file name it was loaded from, or a descriptive name for made textures.
   const std::string& name() const { return name_; }
 
-  // The pixels, decoded again from the asset file if they were let go (null if that fails).
-  SDL_Surface* surface() const;
-  // The same pixels as a view; no picture if they cannot be had. Valid while the texture keeps
-  // its pixels: for as long as it lives, for a made texture.
+  // The pixels, decoded again from the asset file if they were let go; no picture if they cannot
+  // be had. Valid while the texture keeps its pixels: for as long as it lives, for a made texture.
   RgbaPixels pixels() const;
   // Whether the pixels are in memory now.
-  bool hasPixels() const { return surface_ != nullptr; }
+  bool hasPixels() const;
 
   // The opaque part (see above) in texture coordinates (u, v from 0 to 1, v = 0 at the top row),
   // and whether it is small enough that drawing only it is worth it.
@@ -60,36 +56,19 @@ class Texture {
   };
   const UvRect& opaqueUv() const { return opaque_; }
   bool isTrimmed() const { return trimmed_; }
-  // The renderer's copy, created on first use; null if the renderer cannot make one (asked once
-  // per renderer: a refusal is remembered).
-  SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
-
-  // Destroys every texture's copy made by this renderer. A renderer calls it before it is
-  // destroyed, as SDL frees the renderer's textures with it and a later use would be a dangling one.
-  static void releaseCopiesFor(SDL_Renderer* renderer);
-
-  // The renderer (a window's, on a GPU) whose copies stand in for the pixels of asset images;
-  // null: every texture keeps its pixels. A renderer set here clears it before it goes.
-  static void setPixelsHeldBy(SDL_Renderer* renderer);
 
  private:
-  Texture(SDL_Surface* surface, std::string name);
+  Texture(std::unique_ptr<Sdl> sdl, std::string name);
   // Measures the opaque part; for images decoded from asset files.
   void measureOpaquePart();
 
-  struct Copy {
-    SDL_Renderer* renderer;
-    SDL_Texture* texture;  // null: the renderer refused to make one, and is not asked again
-  };
-
-  mutable SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<Sdl> sdl_;  // owned; never null
   int width_ = 0;
   int height_ = 0;
   std::string name_;
   bool fromAsset_ = false;  // its pixels can be decoded again from the file `name_`
   UvRect opaque_;
   bool trimmed_ = false;
-  mutable std::vector<Copy> copies_;
 };
 
 }  // namespace engine

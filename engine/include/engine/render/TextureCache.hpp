@@ -20,6 +20,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,8 +33,6 @@
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/UploadPace.hpp"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -51,13 +50,13 @@ class TextureCache {
   bool isPrefetched(std::string_view file) const;
   // Whether such a file's decode has finished, so that uploadFinished() can take it.
   bool isDecodedAhead(std::string_view file) const { return decoder_ && decoder_->isReady(file); }
-  // Takes images asked for ahead whose decode has finished into the cache and makes the
-  // renderer's copies of them within `budgetMs` milliseconds: a renderer calls it after each
+  // Takes images asked for ahead whose decode has finished into the cache and has `upload` make
+  // the renderer's copy of each, within `budgetMs` milliseconds: a renderer calls it after each
   // frame, so a screen's images reach the GPU over the frames before the screen shows instead of
   // all in its first frame. Each upload is weighed before it is made (uploadPace()); one that
   // would overrun the budget waits, in the cache already, for the next frame. One image at least
   // goes up a frame, if any is ready, so an image larger than a budget still gets there.
-  void uploadFinished(SDL_Renderer* renderer, double budgetMs);
+  void uploadFinished(double budgetMs, const std::function<void(const Texture&)>& upload);
   // What uploads have cost so far, by which the next one is weighed.
   UploadPace& uploadPace() { return pace_; }
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched

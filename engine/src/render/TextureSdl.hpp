@@ -1,0 +1,53 @@
+// The SDL side of a Texture, for the code that speaks to SDL: textures made from SDL surfaces
+// (decoders, read-backs, tests' pictures), the renderers' copies the painter draws, and the
+// renderers that hold an image's pixels in its place.
+//
+// Ownership: the state owns its surface and every copy made of it; a renderer's copies go with
+// the renderer (releaseCopiesFor).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.hpp"
+
+namespace engine {
+
+struct Texture::Sdl {
+  // Takes ownership of the surface (converted to RGBA32 if it is not already). Null on failure.
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+  // The pixels, decoded again from the asset file if they were let go (null if that fails).
+  static SDL_Surface* surfaceOf(const Texture& texture);
+
+  // The renderer's copy, created on first use; null if the renderer cannot make one (asked once
+  // per renderer: a refusal is remembered). Looked up for every draw, so the lookup is inline.
+  static SDL_Texture* copyFor(const Texture& texture, SDL_Renderer* renderer) {
+    for (const Copy& copy : texture.sdl_->copies) {
+      if (copy.renderer == renderer) return copy.texture;
+    }
+    return makeCopy(texture, renderer);
+  }
+
+  // Destroys every texture's copy made by this renderer. A renderer calls it before it is
+  // destroyed, as SDL frees the renderer's textures with it and a later use would be a dangling one.
+  static void releaseCopiesFor(SDL_Renderer* renderer);
+
+  // The renderer (a window's, on a GPU) whose copies stand in for the pixels of asset images;
+  // null: every texture keeps its pixels. A renderer set here clears it before it goes.
+  static void setPixelsHeldBy(SDL_Renderer* renderer);
+
+  struct Copy {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;  // null: the renderer refused to make one, and is not asked again
+  };
+  SDL_Surface* surface = nullptr;  // RGBA32; null while let go for a GPU copy
+  std::vector<Copy> copies = {};
+
+ private:
+  static SDL_Texture* makeCopy(const Texture& texture, SDL_Renderer* renderer);
+};
+
+}  // namespace engine
