@@ -228,14 +228,7 @@ void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, s
       }
     }
   }
-  if (tiledIndices_.empty()) return;
-  tiledXy_.resize(tiled_.size() * 2);
-  for (std::size_t i = 0; i < tiled_.size(); ++i) {
-    tiledXy_[2 * i] = tiled_[i].position.x;
-    tiledXy_[2 * i + 1] = tiled_[i].position.y;
-  }
-  submit(texture, batch.blend, tiledXy_.data(), tiled_.data(), static_cast<int>(tiled_.size()),
-         tiledIndices_.data(), static_cast<int>(tiledIndices_.size()));
+  submitTiled(texture, batch.blend);
 }
 
 void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -290,14 +283,7 @@ void GeometryPainter::paintSubdivided(SDL_Texture* texture, BlendMode blend, std
       }
     }
   }
-  if (tiledIndices_.empty()) return;
-  tiledXy_.resize(tiled_.size() * 2);
-  for (std::size_t i = 0; i < tiled_.size(); ++i) {
-    tiledXy_[2 * i] = tiled_[i].position.x;
-    tiledXy_[2 * i + 1] = tiled_[i].position.y;
-  }
-  submit(texture, blend, tiledXy_.data(), tiled_.data(), static_cast<int>(tiled_.size()), tiledIndices_.data(),
-         static_cast<int>(tiledIndices_.size()));
+  submitTiled(texture, blend);
 }
 
 void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices,
@@ -325,6 +311,18 @@ void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float*
     engine::log("drawing failed: %s", SDL_GetError());
     reportedFailure_ = true;
   }
+}
+
+// Sends the tiled vertices and their triangles, once both are built.
+void GeometryPainter::submitTiled(SDL_Texture* texture, BlendMode blend) {
+  if (tiledIndices_.empty()) return;
+  tiledXy_.resize(tiled_.size() * 2);
+  for (std::size_t i = 0; i < tiled_.size(); ++i) {
+    tiledXy_[2 * i] = tiled_[i].position.x;
+    tiledXy_[2 * i + 1] = tiled_[i].position.y;
+  }
+  submit(texture, blend, tiledXy_.data(), tiled_.data(), static_cast<int>(tiled_.size()), tiledIndices_.data(),
+         static_cast<int>(tiledIndices_.size()));
 }
 
 }  // namespace engine

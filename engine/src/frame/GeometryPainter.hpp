@@ -47,6 +47,7 @@ class GeometryPainter {
   // small ones; triangles that cannot reach the output are left out.
   void paintSubdivided(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                        const std::vector<int>& indices, const CanvasMapping& mapping);
+  void submitTiled(SDL_Texture* texture, BlendMode blend);
   void submit(SDL_Texture* texture, BlendMode blend, const float* xy, const Vertex* vertices, int vertexCount,
               const int* indices, int indexCount);
 
