@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "desktop/RunnerOutput.hpp"
 #include "desktop/ScriptPlayer.hpp"
@@ -33,17 +32,7 @@ class WindowTarget final : public ScriptTarget {
 
   // The window as it is drawn: one frame drawn now and read back before it is shown.
   void shot(const std::string& name) override {
-    const auto path = shotPath(options_.shotFolder, name);
-    if (renderer_ == nullptr) {
-      print(shotReport(path, false, "the window has no renderer"));
-      return;
-    }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    renderer_->draw(engine::Director::instance().frame());
-    const bool written = renderer_->savePng(path);
-    renderer_->present();
-    print(shotReport(path, written, "the file could not be saved, see the log"));
+    print(shootShownFrame(renderer_, shotPath(options_.shotFolder, name), "the window"));
   }
 
   void dump() override {

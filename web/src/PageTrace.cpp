@@ -97,18 +97,8 @@ void PageTrace::foreground() { app_.applicationWillEnterForeground(); }
 
 // The canvas as it is drawn: one frame drawn now and read back before the browser shows it.
 void PageTrace::shot(const std::string& name) {
-  const auto path = desktop::shotPath(engine::Files::writableFolder(), name);
-  engine::Renderer* renderer = engine::Renderer::window();
-  if (renderer == nullptr) {
-    print(desktop::shotReport(path, false, "the canvas has no renderer"));
-    return;
-  }
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  renderer->draw(engine::Director::instance().frame());
-  const bool written = renderer->savePng(path);
-  renderer->present();
-  print(desktop::shotReport(path, written, "the file could not be saved, see the log"));
+  print(desktop::shootShownFrame(engine::Renderer::window(), desktop::shotPath(engine::Files::writableFolder(), name),
+                                 "the canvas"));
 }
 
 void PageTrace::dump() {

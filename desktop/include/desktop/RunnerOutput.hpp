@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Renderer;
+}
+
 namespace desktop {
 
 // "[  12.017] text".
@@ -17,6 +21,11 @@ std::filesystem::path shotPath(const std::filesystem::path& folder, const std::s
 
 // "shot: <file>" or "shot: <file> not written (<why>)".
 std::string shotReport(const std::filesystem::path& file, bool written, const std::string& error);
+
+// A shot of what a window or a page shows: the frame drawn into its renderer now, saved, then
+// presented; gives the line that reports it. A null renderer writes nothing, and the line says
+// that `whose` (the window, the canvas) has none.
+std::string shootShownFrame(engine::Renderer* renderer, const std::filesystem::path& file, const std::string& whose);
 
 // The running scene's dump (SceneDump.hpp), each line after "dump: "; "dump: (no scene)" without one.
 void dumpRunningScene(const std::function<void(std::string_view)>& line);
