@@ -1,9 +1,10 @@
 // Starts of the real `quillaby` binary that cannot go as asked: a wrong asset folder stops with
-// exit code 1, a script that cannot be read with 2, a display that cannot be opened and a data
-// folder that takes no files are named and the game plays on; output that cannot be written is
-// exit code 1; the unfinished saves of ended programs go at the start; a monkey stopped by a
-// signal still prints its summary. Whatever it says on standard error is one line per message,
+// exit code 1, a script that cannot be read with 2; a display that cannot be opened, a data
+// folder that takes no files and an SDL_mixer that cannot be loaded are named and the game plays
+// on; output that cannot be written is exit code 1; the unfinished saves of ended programs go at
+// the start; a monkey stopped by a signal still prints its summary. Whatever it says on standard error is one line per message,
 // each beginning with "quillaby: ".
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +187,36 @@ TEST_F(ProgramStart, SaysWhatIsWrongWithTheDataFolderAndPlaysOn) {
     const Start s = headless({"--data", data.string()});
     EXPECT_EQ(s.code, 0) << data;
     EXPECT_EQ(s.errors, Lines{message});
+    EXPECT_NE(s.printed.find("] scene: Loading_Screen immediate\n"), std::string::npos) << s.printed;
+  }
+}
+
+// SDL_mixer is opened when the sound first plays, not linked: where it cannot be (a broken file in
+// its place, a library without its functions) the game says so in its log once and plays on silent.
+TEST_F(ProgramStart, WithoutAUsableSdlMixerTheGameSaysWhyAndPlaysOnSilent) {
+  const fs::path broken = temp.path() / "broken";
+  const fs::path unrelated = temp.path() / "unrelated";
+  fs::create_directories(broken);
+  fs::create_directories(unrelated);
+  std::ofstream(broken / "libSDL2_mixer-2.0.so.0") << "not a library";
+  // A real shared library, but not SDL_mixer: the maths library this test links.
+  Dl_info maths{};
+  ASSERT_NE(::dladdr(reinterpret_cast<void*>(static_cast<float (*)(float)>(&::cosf)), &maths), 0);
+  fs::copy_file(maths.dli_fname, unrelated / "libSDL2_mixer-2.0.so.0");
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {broken, "file too short"},
+      {unrelated, "undefined symbol: Mix_"},
+  };
+  for (const auto& [folder, why] : cases) {
+    const Start s = headless({}, {"LD_LIBRARY_PATH=" + folder.string()});
+    EXPECT_EQ(s.code, 0) << folder;
+    EXPECT_EQ(s.errors, Lines{}) << folder;
+    const std::string said = "] log: audio device unavailable, playing without sound: SDL_mixer could not be loaded: ";
+    const size_t at = s.printed.find(said);
+    ASSERT_NE(at, std::string::npos) << s.printed;
+    EXPECT_NE(s.printed.substr(at, s.printed.find('\n', at) - at).find(why), std::string::npos) << s.printed;
+    EXPECT_EQ(s.printed.find(said, at + 1), std::string::npos) << "said once";
+    EXPECT_NE(s.printed.find("] audio: music prom_bg.mp3 loop=1\n"), std::string::npos) << s.printed;
     EXPECT_NE(s.printed.find("] scene: Loading_Screen immediate\n"), std::string::npos) << s.printed;
   }
 }
