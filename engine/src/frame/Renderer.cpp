@@ -110,7 +110,8 @@ void Renderer::renderFrame(const Frame& frame) {
   // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
   // a transition's frames (two scenes drawn each) have no time to spare.
   if (!frame.transitioning && frame.uploads != nullptr) {
-    frame.uploads->uploadFinished(4.0, [this](const Texture& t) { Texture::Sdl::copyFor(t, sdl_->renderer); });
+    frame.uploads->uploadFinished(
+        4.0, [this](const Texture& t, int rows) { return Texture::Sdl::uploadRows(t, sdl_->renderer, rows); });
   }
 }
 

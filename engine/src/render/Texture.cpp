@@ -32,6 +32,13 @@ Registry& registry() {
 
 std::atomic<SDL_Renderer*> pixelsHolder{nullptr};
 
+// A renderer that refuses a texture (too large for it, out of memory) refuses it every frame:
+// tried once, logged once, then drawn as nothing by that renderer.
+void logRefusal(const std::string& name, const SDL_Surface* pixels) {
+  engine::log("texture could not be made for drawing: %s (%s)", name.c_str(),
+              pixels != nullptr ? SDL_GetError() : "its pixels could not be read again");
+}
+
 // Below this share of the whole image, drawing only the opaque part pays for its arithmetic.
 constexpr float kTrimmedShare = 0.75f;
 // Grown by this many pixels on each side: smoothing reads one pixel beyond a sample's own.
@@ -184,20 +191,77 @@ SDL_Texture* Texture::Sdl::makeCopy(const Texture& texture, SDL_Renderer* render
   Sdl& sdl = *texture.sdl_;
   SDL_Surface* pixels = surfaceOf(texture);
   SDL_Texture* made = pixels != nullptr ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
-  // A renderer that refuses a texture (too large for it, out of memory) refuses it every frame:
-  // tried once, logged once, then drawn as nothing by that renderer.
   sdl.copies.push_back({renderer, made});
   if (made == nullptr) {
-    engine::log("texture could not be made for drawing: %s (%s)", texture.name_.c_str(),
-                pixels != nullptr ? SDL_GetError() : "its pixels could not be read again");
+    logRefusal(texture.name_, pixels);
     return nullptr;
   }
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  letPixelsGoFor(texture, renderer);
+  return made;
+}
+
+void Texture::Sdl::letPixelsGoFor(const Texture& texture, SDL_Renderer* renderer) {
+  Sdl& sdl = *texture.sdl_;
   if (texture.fromAsset_ && renderer == pixelsHolder.load()) {
     SDL_FreeSurface(sdl.surface);
     sdl.surface = nullptr;
   }
-  return made;
+}
+
+int Texture::Sdl::uploadRows(const Texture& texture, SDL_Renderer* renderer, int maxRows) {
+  Sdl& sdl = *texture.sdl_;
+  auto copy =
+      std::find_if(sdl.copies.begin(), sdl.copies.end(), [renderer](const Copy& c) { return c.renderer == renderer; });
+  if (copy == sdl.copies.end()) {
+    if (maxRows >= texture.height_) {
+      makeCopy(texture, renderer);
+      return texture.height_;
+    }
+    // Made empty, of the image's size and in its pixels' format (RGBA32), so that the rows go as
+    // they are; they follow over the next frames.
+    SDL_Surface* pixels = surfaceOf(texture);
+    SDL_Texture* made = pixels == nullptr ? nullptr
+                                          : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                              texture.width_, texture.height_);
+    sdl.copies.push_back({renderer, made, made != nullptr ? texture.height_ : 0});
+    if (made == nullptr) {
+      logRefusal(texture.name_, pixels);
+      return 0;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    copy = sdl.copies.end() - 1;
+  }
+  return sendRows(texture, *copy, maxRows);
+}
+
+int Texture::Sdl::sendRows(const Texture& texture, Copy& copy, int maxRows) {
+  const int rows = std::min(std::max(maxRows, 0), copy.rowsLeft);
+  if (rows == 0) {
+    return 0;
+  }
+  const int first = texture.height_ - copy.rowsLeft;
+  const SDL_Surface* pixels = surfaceOf(texture);
+  const SDL_Rect band{0, first, texture.width_, rows};
+  if (pixels == nullptr ||
+      SDL_UpdateTexture(copy.texture, &band, static_cast<const std::uint8_t*>(pixels->pixels) + first * pixels->pitch,
+                        pixels->pitch) != 0) {
+    logRefusal(texture.name_, pixels);
+    SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
+    copy.rowsLeft = 0;
+    return 0;
+  }
+  copy.rowsLeft -= rows;
+  if (copy.rowsLeft == 0) {
+    letPixelsGoFor(texture, copy.renderer);
+  }
+  return rows;
+}
+
+SDL_Texture* Texture::Sdl::finishCopy(const Texture& texture, Copy& copy) {
+  sendRows(texture, copy, copy.rowsLeft);
+  return copy.texture;
 }
 
 void Texture::Sdl::releaseCopiesFor(SDL_Renderer* renderer) {

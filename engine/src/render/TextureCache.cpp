@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "TextureHeader.hpp"
@@ -146,11 +147,12 @@ bool TextureCache::takeOneFinished() {
   }
   auto& [file, texture] = finished.front();
   uploadNext_ = file;
+  uploadNextRows_ = 0;
   textures_.emplace(std::move(file), std::move(texture));
   return true;
 }
 
-void TextureCache::uploadFinished(double budgetMs, const std::function<void(const Texture&)>& upload) {
+void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
   if (!decoder_) {
     return;
   }
@@ -164,16 +166,27 @@ void TextureCache::uploadFinished(double budgetMs, const std::function<void(cons
     }
     const auto it = textures_.find(uploadNext_);
     if (const Texture* texture = it != textures_.end() ? it->second.get() : nullptr) {
-      const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(texture->width()) *
-                                static_cast<std::size_t>(texture->height());
-      if (!first && msSince(start) + pace_.predictMs(bytes) > budgetMs) {
-        return;  // it would overrun: the next frame's first
+      const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(texture->width());
+      const double rowMs = pace_.predictMs(rowBytes);
+      const double left = budgetMs - msSince(start);
+      const double fitting = rowMs > 0.0 ? left / rowMs : static_cast<double>(texture->height());
+      const int rowsLeft = texture->height() - uploadNextRows_;
+      const int rows = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(rowsLeft)));
+      if (rows == 0 && !first) {
+        return;  // not a row more fits: the next frame's first
       }
+      const int asked = std::max(rows, 1);
       const auto before = std::chrono::steady_clock::now();
-      upload(*texture);
-      pace_.record(bytes, msSince(before));
+      const int sent = upload(*texture, asked);
+      pace_.record(rowBytes * static_cast<std::size_t>(sent), msSince(before));
+      uploadNextRows_ += sent;
+      // Fewer sent than asked: the copy was complete already (drawn meanwhile) or refused.
+      if (sent == asked && uploadNextRows_ < texture->height()) {
+        return;  // the budget is spent: its next rows are the next frame's first
+      }
     }
     uploadNext_.clear();
+    uploadNextRows_ = 0;
   }
 }
 
@@ -193,6 +206,7 @@ void TextureCache::dropUnused() {
 void TextureCache::clear() {
   if (decoder_) decoder_->clear();
   uploadNext_.clear();
+  uploadNextRows_ = 0;
   textures_.clear();
   wanted_.clear();
   refused_.clear();

@@ -22,14 +22,20 @@ struct Texture::Sdl {
   // The pixels, decoded again from the asset file if they were let go (null if that fails).
   static SDL_Surface* surfaceOf(const Texture& texture);
 
-  // The renderer's copy, created on first use; null if the renderer cannot make one (asked once
-  // per renderer: a refusal is remembered). Looked up for every draw, so the lookup is inline.
+  // The renderer's copy, created on first use and complete (the rows an upload ahead left are
+  // sent first); null if the renderer cannot make one (asked once per renderer: a refusal is
+  // remembered). Looked up for every draw, so the lookup is inline.
   static SDL_Texture* copyFor(const Texture& texture, SDL_Renderer* renderer) {
-    for (const Copy& copy : texture.sdl_->copies) {
-      if (copy.renderer == renderer) return copy.texture;
+    for (Copy& copy : texture.sdl_->copies) {
+      if (copy.renderer == renderer) return copy.rowsLeft == 0 ? copy.texture : finishCopy(texture, copy);
     }
     return makeCopy(texture, renderer);
   }
+  // Uploads ahead of need, a band of rows at a time, so that no frame sends more than its share:
+  // sends up to `maxRows` more rows of the renderer's copy (made at the first call, whole when
+  // `maxRows` covers the image). Returns how many it sent: fewer than `maxRows` once the copy is
+  // complete (or refused, with one log line). A copy not yet complete is drawn by nobody.
+  static int uploadRows(const Texture& texture, SDL_Renderer* renderer, int maxRows);
 
   // Destroys every texture's copy made by this renderer. A renderer calls it before it is
   // destroyed, as SDL frees the renderer's textures with it and a later use would be a dangling one.
@@ -42,12 +48,18 @@ struct Texture::Sdl {
   struct Copy {
     SDL_Renderer* renderer;
     SDL_Texture* texture;  // null: the renderer refused to make one, and is not asked again
+    int rowsLeft = 0;      // the image's last rows, not yet sent to it; 0: complete
   };
   SDL_Surface* surface = nullptr;  // RGBA32; null while let go for a GPU copy
   std::vector<Copy> copies = {};
 
  private:
   static SDL_Texture* makeCopy(const Texture& texture, SDL_Renderer* renderer);
+  static SDL_Texture* finishCopy(const Texture& texture, Copy& copy);
+  // Sends the next rows (at most maxRows) of a copy under way; how many it sent.
+  static int sendRows(const Texture& texture, Copy& copy, int maxRows);
+  // Once the window's renderer holds a complete copy, an asset image's pixels can go.
+  static void letPixelsGoFor(const Texture& texture, SDL_Renderer* renderer);
 };
 
 }  // namespace engine

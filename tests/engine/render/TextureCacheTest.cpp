@@ -1,6 +1,8 @@
 // The texture cache with images asked for ahead: what comes back is what a plain load gives,
 // through the same checks, with the same single log line in the same place; and a change of
 // screen lets go of the images nobody holds or asked for.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "frame/RendererSdl.hpp"
 #include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
+#include "support/Pixels.hpp"
 
 using namespace engine;
 using namespace testsupport;
@@ -149,25 +152,77 @@ class Uploading : public Prefetching {
       return cache().contains(f) && !cache().get(f)->hasPixels();
     }));
   }
-  // As far as the cache knows, this machine's uploads take seconds: none fits beside another in
-  // a budget that leaves room enough for any real upload.
-  void slowUploads() { cache().uploadPace().record(std::size_t{768} * 1024 * 4, 10000.0); }
+  // As far as the cache knows, this machine's uploads are slow: a 768 x 1024 image takes about
+  // ten budgets, so it goes up in bands of about a tenth of its rows.
+  void slowUploads() { uploadsOf(100, 768); }
+  // So slow that only `rows` rows of a `width`-pixel image fit a budget: the pace's average
+  // taken there by measures of that rate.
+  void uploadsOf(int rows, int width) {
+    const std::size_t big = std::size_t{4} << 20;  // large enough for the pace to take it
+    for (int i = 0; i < 60; ++i) {
+      cache().uploadPace().record(big, kBudgetMs * static_cast<double>(big) / (4.0 * width * rows));
+    }
+  }
   static constexpr double kBudgetMs = 100.0;
   // A frame's uploads, as the renderer makes them.
   void uploadFrame() {
-    cache().uploadFinished(kBudgetMs, [this](const Texture& t) { Texture::Sdl::copyFor(t, output->sdl().renderer); });
+    cache().uploadFinished(kBudgetMs, [this](const Texture& t, int rows) {
+      return Texture::Sdl::uploadRows(t, output->sdl().renderer, rows);
+    });
   }
   std::unique_ptr<Renderer> output;
 };
 
-TEST_F(Uploading, AnUploadThatWouldOverrunTheFramesBudgetWaitsForTheNextFrame) {
-  const std::vector<std::string> screens = {"one.png", "two.png", "three.png"};
-  decodeAhead(screens);
+TEST_F(Uploading, AnImageLargerThanTheBudgetGoesUpInBandsOverSeveralFrames) {
+  const std::vector<std::string> screen = {"one.png"};
+  decodeAhead(screen);
   slowUploads();
-  for (std::size_t frame = 1; frame <= screens.size(); ++frame) {
+  int frames = 0;
+  while (uploaded(screen) == 0 && frames < 100) {
     uploadFrame();
-    EXPECT_EQ(uploaded(screens), frame) << "one a frame, as none fits beside another";
+    ++frames;
   }
+  // The measured bands are fast and pull the pace down: fewer than ten frames, but never one.
+  EXPECT_GE(frames, 3) << "no frame sends the whole image";
+  EXPECT_LT(frames, 11);
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(Uploading, ImagesThatFitTheBudgetGoUpTogetherInOneFrame) {
+  const std::vector<std::string> icons = {"a.png", "b.png", "c.png"};
+  for (const auto& f : icons) image(f, 16, 16);
+  cache().prefetch(icons);
+  for (const auto& f : icons) {
+    while (!cache().isDecodedAhead(f)) std::this_thread::yield();
+  }
+  uploadFrame();
+  EXPECT_EQ(uploaded(icons), 3u);
+}
+
+TEST_F(Uploading, AnImageDrawnBeforeItsLastRowsWentUpIsDrawnWhole) {
+  // Red above, green below: the rows a first band leaves are the green ones.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_Rect lower{0, 32, 64, 32};
+  SDL_FillRect(s, &lower, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  IMG_SavePNG(s, (assets.path() / "halves.png").string().c_str());
+  SDL_FreeSurface(s);
+  cache().prefetch("halves.png");
+  while (!cache().isDecodedAhead("halves.png")) std::this_thread::yield();
+  uploadsOf(16, 64);
+  uploadFrame();
+  const auto texture = cache().get("halves.png");
+  ASSERT_TRUE(texture->hasPixels()) << "a band only: the upload is under way";
+
+  auto sprite = Sprite::create("halves.png");
+  sprite->setPosition({32, 32});
+  output->drawNode(*sprite, {64, 64});
+  const auto drawn = output->readPixels();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(pixelAt(*drawn, 4, 1), kRed);
+  EXPECT_EQ(pixelAt(*drawn, 4, 6), kGreen) << "the rows still to go were sent before the draw";
+  EXPECT_FALSE(texture->hasPixels()) << "complete now, so its pixels went";
+  uploadFrame();
   EXPECT_TRUE(logLines().empty());
 }
 
@@ -181,8 +236,6 @@ TEST_F(Uploading, AnImageWaitingForItsUploadIsInTheCacheAlready) {
   const auto texture = cache().get(waiting);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 768);
-  uploadFrame();
-  EXPECT_FALSE(texture->hasPixels()) << "and uploaded in the next frame";
   EXPECT_EQ(cache().get(waiting), texture) << "one texture per file";
 }
 

@@ -50,13 +50,17 @@ class TextureCache {
   bool isPrefetched(std::string_view file) const;
   // Whether such a file's decode has finished, so that uploadFinished() can take it.
   bool isDecodedAhead(std::string_view file) const { return decoder_ && decoder_->isReady(file); }
-  // Takes images asked for ahead whose decode has finished into the cache and has `upload` make
-  // the renderer's copy of each, within `budgetMs` milliseconds: a renderer calls it after each
+  // Sends up to `maxRows` more rows of the image to the renderer's copy; returns how many it
+  // sent, fewer than asked once the copy is complete.
+  using RowUpload = std::function<int(const Texture& texture, int maxRows)>;
+  // Takes images asked for ahead whose decode has finished into the cache and has `upload` send
+  // their rows to the renderer, within `budgetMs` milliseconds: a renderer calls it after each
   // frame, so a screen's images reach the GPU over the frames before the screen shows instead of
-  // all in its first frame. Each upload is weighed before it is made (uploadPace()); one that
-  // would overrun the budget waits, in the cache already, for the next frame. One image at least
-  // goes up a frame, if any is ready, so an image larger than a budget still gets there.
-  void uploadFinished(double budgetMs, const std::function<void(const Texture&)>& upload);
+  // all in its first frame. Each upload is weighed before it is made (uploadPace()): what would
+  // overrun the budget waits, in the cache already, for the next frame, and an image larger than
+  // a budget goes up in bands of rows over several frames. One row at least goes up a frame, if
+  // any image is ready, so every image gets there.
+  void uploadFinished(double budgetMs, const RowUpload& upload);
   // What uploads have cost so far, by which the next one is weighed.
   UploadPace& uploadPace() { return pace_; }
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched
@@ -96,7 +100,8 @@ class TextureCache {
   std::unordered_set<std::string, Hash, std::equal_to<>> refused_;  // no room, since the last drop
   ImageBudget budget_;
   UploadPace pace_;
-  std::string uploadNext_;  // taken into the cache, its upload put off to the next frame; or empty
+  std::string uploadNext_;  // taken into the cache, its upload (or its last rows) put off to the next frame; or empty
+  int uploadNextRows_ = 0;  // how many of its rows have gone up
   // Made on the first prefetch; declared last, so that its workers end before what they use.
   std::unique_ptr<ImageDecoder> decoder_;
 };
