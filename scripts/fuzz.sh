@@ -26,23 +26,38 @@ max_len() {
   esac
 }
 
-status=0
-for target in $targets; do
-  work="build/fuzz/corpus/${target}"
-  findings="build/fuzz/findings/${target}"
-  log="build/fuzz/${target}.log"
+# Each target fuzzes on one core; as many run at once as there are cores (QUILLABY_JOBS), so
+# every target still has its full time bound to itself. The reports come in the targets' order.
+fuzz_target() {
+  local target=$1
+  local work="build/fuzz/corpus/${target}" findings="build/fuzz/findings/${target}"
+  local log="build/fuzz/${target}.log"
   mkdir -p "$work" "$findings"
-  echo "== fuzz: ${target} for ${seconds} s"
   if ! "build/fuzz/fuzz/${target}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len="$(max_len "$target")" -dict="fuzz/dictionaries/${target}.dict" \
       -artifact_prefix="${findings}/" -print_final_stats=1 \
       "$work" "fuzz/corpus/${target}" "fuzz/regressions/${target}" 2>"$log"; then
     echo "== fuzz: ${target} found a problem; see ${log} and ${findings}/"
     tail -40 "$log"
-    status=1
+    touch "build/fuzz/${target}.failed"
   else
+    local runs
     runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$log" | tail -n 1)
     echo "== fuzz: ${target}: ${runs:-?} executions in ${seconds} s"
   fi
+}
+
+jobs=$(quillaby_jobs)
+for target in $targets; do
+  rm -f "build/fuzz/${target}.failed"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  echo "== fuzz: ${target} for ${seconds} s"
+  fuzz_target "$target" >"build/fuzz/${target}.report" &
+done
+wait
+status=0
+for target in $targets; do
+  cat "build/fuzz/${target}.report"
+  [ ! -e "build/fuzz/${target}.failed" ] || status=1
 done
 exit $status

@@ -15,6 +15,12 @@ run_folder=$(mktemp -d "${TMPDIR:-/tmp}/quillaby-test-run-XXXXXX")
 trap 'chmod -R u+rwX "$run_folder" 2>/dev/null; rm -rf "$run_folder"' EXIT
 export TMPDIR="$run_folder"
 
+# phase NAME: the line each phase starts with, with the run's time so far (which phase to speed
+# up is read off these).
+phase() {
+  echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"
+}
+
 status=0
 passed=0
 failed=0
@@ -24,14 +30,14 @@ skipped=0
 # runs its tests and adds them to the counts.
 suite() {
   local preset=$1
-  echo "== $preset: configure and build"
+  phase "$preset: configure and build"
   if ! cmake --preset "$preset" -DQUILLABY_REQUIRE_TEST_TOOLS=ON >/dev/null ||
      ! cmake --build --preset "$preset" -j "$jobs"; then
     echo "quillaby: the $preset build failed" >&2
     status=1
     return
   fi
-  echo "== $preset: tests"
+  phase "$preset: tests"
   local log="$run_folder/ctest-$preset.log"
   ctest --preset "$preset" -j "$jobs" | tee "$log" || status=1
   # The summary, "100% tests passed, 0 tests failed out of 633", counts a skipped test as passed;
@@ -54,7 +60,7 @@ suite() {
 check() {
   local name=$1
   shift
-  echo "== $name"
+  phase "$name"
   "$@" || { echo "quillaby: $name failed" >&2; status=1; }
 }
 
@@ -73,7 +79,7 @@ check "fuzz: bounded run" scripts/fuzz.sh
 # Needs the default build's runner and assets (built above). Node's TAP summary ("# pass N",
 # "# fail N", "# skipped N") joins the counts.
 web_suite() {
-  echo "== web: build"
+  phase "web: build"
   # shellcheck source=scripts/web.sh
   if ! (source scripts/web.sh && quillaby_build_site) ||
      ! (cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error); then
@@ -81,7 +87,7 @@ web_suite() {
     status=1
     return
   fi
-  echo "== web: tests in headless Chromium"
+  phase "web: tests in headless Chromium"
   local log="$run_folder/node-test-web.log"
   (cd web && node --test --test-reporter=tap test/browser.test.mjs) | tee "$log" || status=1
   local count
@@ -102,5 +108,6 @@ web_suite() {
 }
 web_suite
 
+phase "done"
 echo "tests: ${passed} passed, ${failed} failed, ${skipped} skipped"
 exit $status

@@ -7,7 +7,7 @@
 
 namespace assettest {
 
-std::string assetPath(const std::string& name) { return std::string(QUILLABY_ASSET_DIR) + "/" + name; }
+std::string assetPath(const std::string& name) { return std::string(QUILLABY_ASSET_DIR "/") + name; }
 
 Pixels loadPixels(const std::string& name) {
   Pixels out;

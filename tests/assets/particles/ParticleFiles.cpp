@@ -52,7 +52,7 @@ const char* const kNumericKeys[] = {
 
 void PrintTo(const ParticleCase& c, std::ostream* os) { *os << c.file; }
 
-std::string assetPath(const std::string& file) { return std::string(QUILLABY_ASSET_DIR) + "/" + file; }
+std::string assetPath(const std::string& file) { return std::string(QUILLABY_ASSET_DIR "/") + file; }
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -43,7 +43,7 @@ TEST(PrintableText, ALongTextIsCutAtACharacterAndSaysHowLongItWas) {
   const std::string huge(15u << 20, '7');
   const std::string shown = printable(huge, 48);
   EXPECT_LE(shown.size(), 48u);
-  EXPECT_EQ(shown, std::string(48 - 20, '7') + "\xe2\x80\xa6 (15728640 bytes)");
+  EXPECT_EQ(shown, std::string(48 - 20, '7').append("\xe2\x80\xa6 (15728640 bytes)"));
 
   // The cut never splits a character or an escape.
   std::string accents;

@@ -16,7 +16,7 @@ JNIEnv* env = nullptr;
 class JavaVmEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    std::string classPath = std::string("-Djava.class.path=") + QUILLABY_TEST_JAVA_DIR + "/support";
+    std::string classPath = "-Djava.class.path=" QUILLABY_TEST_JAVA_DIR "/support";
     // -Xcheck:jni turns JNI misuse (a call with an exception pending, a wrong reference type)
     // into fatal errors instead of silent corruption.
     JavaVMOption options[] = {{classPath.data(), nullptr},
