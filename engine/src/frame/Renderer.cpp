@@ -1,5 +1,8 @@
 #include "engine/frame/Renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "GeometryPainter.hpp"
 #include "RendererSdl.hpp"
 #include "engine/core/Log.hpp"
@@ -138,16 +141,23 @@ Size Renderer::canvasOf(Size design, int w, int h) {
   return design.width > 0 && design.height > 0 ? design : Size{static_cast<float>(w), static_cast<float>(h)};
 }
 
+Renderer::PixelSize Renderer::pictureSizeFor(Size canvas, int w, int h) const {
+  if (!picturesAtCanvasSize_) return {w, h};
+  return {std::min(w, static_cast<int>(std::lround(canvas.width))),
+          std::min(h, static_cast<int>(std::lround(canvas.height)))};
+}
+
 bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
-  SDL_Texture* target = sdl_->picture(0, w, h);
+  const Size canvas = canvasOf(frame.design, w, h);
+  const PixelSize picture = pictureSizeFor(canvas, w, h);
+  SDL_Texture* target = sdl_->picture(0, picture.width, picture.height);
   if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
     return false;
   }
-  const Size canvas = canvasOf(frame.design, w, h);
   clearOutput();
-  paintTree(*frame.scene, canvas, w, h);
+  paintTree(*frame.scene, canvas, picture.width, picture.height);
   SDL_SetRenderTarget(sdl_->renderer, nullptr);
   sdl_->outgoingPictured = frame.scene;
   clearOutput();
@@ -215,6 +225,7 @@ void Renderer::drawTransition(const Frame& frame) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   const Size canvas = canvasOf(design, w, h);
+  const PixelSize picture = pictureSizeFor(canvas, w, h);
   transition::frameInto(frame.transition.kind, frame.progress, canvas, meshes_);
 
   const Scene* scenes[2] = {frame.outgoing, &incoming};
@@ -224,7 +235,7 @@ void Renderer::drawTransition(const Frame& frame) {
     if (drawn[index] != nullptr) {
       continue;
     }
-    SDL_Texture* target = sdl_->picture(index, w, h);
+    SDL_Texture* target = sdl_->picture(index, picture.width, picture.height);
     // The outgoing scene stands still for the whole transition (it gets no frames), so its
     // picture is drawn once: here, or in the frame before when the change was asked for by then.
     if (index == 0 && target != nullptr && sdl_->outgoingPictured == scenes[0]) {
@@ -236,7 +247,7 @@ void Renderer::drawTransition(const Frame& frame) {
       return;
     }
     clearOutput();
-    paintTree(*scenes[index], canvas, w, h);
+    paintTree(*scenes[index], canvas, picture.width, picture.height);
     SDL_SetRenderTarget(sdl_->renderer, nullptr);
     drawn[index] = target;
     if (index == 0) sdl_->outgoingPictured = scenes[0];

@@ -203,6 +203,45 @@ TEST_F(EngineTest, AWindowKeepsItsLastFrameBeforeATransitionAsTheOutgoingPicture
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A window of twice the canvas's pixels (a high-density display): its transition pictures are the
+// window's size, or with setPicturesAtCanvasSize the canvas's, and either way the wipe shows each
+// scene where it belongs over the whole window.
+TEST_F(EngineTest, TransitionPicturesAreTheCanvasSizeWhenAskedAndDrawTheSameWipe) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 2 * kW, 2 * kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  director().openGLView()->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
+  for (const bool atCanvasSize : {false, true}) {
+    SCOPED_TRACE(atCanvasSize ? "at the canvas's size" : "at the window's size");
+    auto renderer = Renderer::Sdl::forWindow(window);
+    ASSERT_NE(renderer, nullptr);
+    renderer->setPicturesAtCanvasSize(atCanvasSize);
+    director().runWithScene(sceneOf(kRed));
+    director().replaceScene(sceneOf(kBlue), Transition{TransitionKind::VerticalBarWipe, 1.0});
+    driver.frames(30);
+    renderer->draw(director().frame());
+    const auto frame = renderer->readPixels();
+    ASSERT_NE(frame, nullptr);
+    for (SDL_Texture* picture : renderer->sdl().pictures) {
+      int w = 0, h = 0;
+      ASSERT_EQ(SDL_QueryTexture(picture, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
+      EXPECT_EQ(w, atCanvasSize ? kW : 2 * kW);
+      EXPECT_EQ(h, atCanvasSize ? kH : 2 * kH);
+    }
+    // Half way the bar has cut away the upper half of the old scene (rows from the top).
+    for (int x = 4; x < 2 * kW; x += 16) {
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, 8), kBlue)) << "uncovered, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, kH - 12), kBlue)) << "just above the bar, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, kH + 12), kRed)) << "just below it, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, 2 * kH - 4), kRed)) << "the old picture's bottom, at x " << x;
+    }
+    driver.frames(31);
+    ASSERT_EQ(director().transition(), nullptr);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 class TransitionInput : public TransitionDrawing, public ::testing::WithParamInterface<TransitionKind> {};
 
 TEST_P(TransitionInput, IsOffWhileItRunsAndOnAfter) {
