@@ -19,6 +19,15 @@ namespace {
 // The window renderer in use, if any: off-screen captures draw through it.
 Renderer* windowRenderer = nullptr;
 
+// How a transition's picture is drawn. Cleared to an opaque colour, a picture is opaque all over
+// (the scenes' blends keep or raise the alpha below them), and a mesh of opaque vertices then
+// shows the same pixels replacing the output as blended over it, without the output being read.
+BlendMode pictureBlend(Color4B clear, const transition::Mesh& mesh) {
+  const bool opaque = clear.a == 255 && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                                    [](const Vertex& v) { return v.color.a == 255; });
+  return opaque ? BlendMode::Replace : BlendMode::Alpha;
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<Sdl> sdl)
@@ -164,7 +173,8 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   transition::Mesh whole;
   const Rect all{0, 0, canvas.width, canvas.height};
   transition::pictureQuadInto(whole, transition::Picture::Outgoing, all, all, canvas);
-  painter_->paint(target, BlendMode::Alpha, whole.vertices, whole.indices, CanvasMapping::exactFit(canvas, w, h));
+  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices,
+                  CanvasMapping::exactFit(canvas, w, h));
   return true;
 }
 
@@ -256,7 +266,7 @@ void Renderer::drawTransition(const Frame& frame) {
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
   for (const transition::Mesh& mesh : meshes_) {
     SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
-    painter_->paint(texture, BlendMode::Alpha, mesh.vertices, mesh.indices, mapping);
+    painter_->paint(texture, pictureBlend(clear_, mesh), mesh.vertices, mesh.indices, mapping);
   }
 }
 

@@ -87,9 +87,12 @@ void Renderer::Sdl::drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Textur
     r.painter_->paint(image, blend, small, kQuadIndices, onTarget);
   }
   SDL_SetRenderTarget(r.sdl_->renderer, nullptr);
-  // A corner of it is enough: what is paid for is the first use, not the pixels.
+  // A corner of it is enough: what is paid for is the first use, not the pixels. Pictures are
+  // drawn replacing what is below them, a capture blended over it.
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  r.painter_->paint(target, BlendMode::Alpha, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Replace}) {
+    r.painter_->paint(target, blend, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  }
 }
 
 SDL_Texture* Renderer::Sdl::lendCaptureTarget(int w, int h) {

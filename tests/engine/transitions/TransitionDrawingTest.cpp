@@ -128,6 +128,22 @@ TEST_F(TransitionDrawing, ThePageTurnsBackWithASlantedBentEdge) {
   EXPECT_TRUE(closeTo(at(6, 64), kBlue)) << "near the end the page's front lies flat on the left";
 }
 
+// Cleared to an opaque colour, the pictures are opaque and replace the output (the same pixels,
+// without reading them); cleared to a see-through one, they blend over it.
+TEST_F(TransitionDrawing, OpaquePicturesReplaceTheOutputAndSeeThroughOnesBlend) {
+  for (const auto& [alpha, drawnWith] : {std::pair{255, SDL_BLENDMODE_NONE}, {128, SDL_BLENDMODE_BLEND}}) {
+    SCOPED_TRACE(alpha);
+    renderer->setClearColor({0, 0, 0, static_cast<std::uint8_t>(alpha)});
+    runTo(TransitionKind::PageTurnBackward, 30);
+    for (SDL_Texture* picture : renderer->sdl().pictures) {
+      SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+      ASSERT_EQ(SDL_GetTextureBlendMode(picture, &mode), 0) << SDL_GetError();
+      EXPECT_EQ(mode, drawnWith);
+    }
+    driver.frames(31);
+  }
+}
+
 // At the game's own size the pictures are whole-screen triangles, which SDL's software filler
 // cannot draw in one piece (seams and a wrapped copy of the picture): every probe of a grid must
 // show the scene and the half of it that the slide puts there.
