@@ -3,7 +3,8 @@
 // frame times through the first-minute script (every screen) on a phone-sized page and on a
 // page at the design size, and the same frame times of the bare SDL page (web/bench/bare/, no
 // game) drawing as many sprites as the game draws. Prints one line per figure, with the machine's
-// load average; asserts nothing.
+// load average, and for the game the frames over 33 ms in each part of the visit (a scene change's
+// transition, or the scene on screen); asserts nothing.
 //   node bench/web-bench.mjs [--runs N] [--sprites N] [--frames-only] [--page phone|design]
 // (after scripts/web.sh --build-only). --runs: frame-time runs per page (the median run is
 // reported, 3 by default); --sprites: the bare page's count; --frames-only: no size or load;
@@ -13,7 +14,7 @@ import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { launch, repository, serve, site, trace } from '../test/support/browser.mjs';
+import { eventLines, launch, repository, serve, site, trace } from '../test/support/browser.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -46,15 +47,18 @@ const quantile = (values, q) => {
 };
 const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
 
-// A page of its own (an empty cache) that records every animation frame's time.
+// A page of its own (an empty cache) that records every animation frame's time and the game's
+// clock as the frame found it (the clock of the last frame the game drew, in trace mode).
 async function framedPage(browser, viewport) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(() => {
     globalThis.quillabyFrames = [];
+    globalThis.quillabyClocks = [];
     const tick = (now) => {
       globalThis.quillabyFrames.push(now);
+      globalThis.quillabyClocks.push(globalThis.quillabyPage?.clock ?? -1);
       requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
@@ -62,14 +66,32 @@ async function framedPage(browser, viewport) {
   return { context, page };
 }
 
-// The frame times (ms) of the frames after `from` (ms after the page's start).
+// The frame times (ms) of the frames after `from` (ms after the page's start); with `clocks`, each
+// time's frame's game clock in `clocks.of`.
 async function frameTimes(page, from) {
-  const stamps = await page.evaluate(() => globalThis.quillabyFrames);
+  const { stamps, clocks } = await page.evaluate(() => ({ stamps: globalThis.quillabyFrames, clocks: globalThis.quillabyClocks }));
   const first = stamps.findIndex((s, i) => i > 0 && s > from);
-  return stamps.slice(first).map((s, i, all) => (i ? s - all[i - 1] : 0)).slice(1);
+  const times = stamps.slice(first).map((s, i, all) => (i ? s - all[i - 1] : 0)).slice(1);
+  // A frame's time ends at the next stamp, which holds the clock of the frame the game drew in it.
+  times.clocks = clocks.slice(first + 1);
+  return times;
 }
 
-// The game through the first minute (past the download).
+// The part of the visit each game clock lies in: a transition's seconds after a scene change
+// that plays one ("transition PageTurnBackward"), else the scene on screen ("scene TitleScene").
+function partsOf(lines) {
+  const changes = eventLines(lines, ['scene:']).map(({ time, text }) => {
+    const [, scene, kind, seconds] = text.split(' ');
+    return { time, scene, kind, seconds: Number(seconds ?? 0) };
+  });
+  return (clock) => {
+    const last = changes.findLast((c) => c.time <= clock + 1e-6);
+    if (!last) return 'before the first scene';
+    return clock < last.time + last.seconds ? `transition ${last.kind}` : `scene ${last.scene}`;
+  };
+}
+
+// The game through the first minute (past the download); `frames.parts` names each frame's part.
 async function gameFrames(browser, server, viewport) {
   const { context, page } = await framedPage(browser, viewport);
   const lines = trace(page);
@@ -77,8 +99,22 @@ async function gameFrames(browser, server, viewport) {
   await lines.waitFor(/runner: the script has ended/, 300000);
   const start = await page.evaluate(() => globalThis.quillabyPage.firstFrameAt);
   const frames = await frameTimes(page, start);
+  const partOf = partsOf(lines.lines);
+  frames.parts = frames.clocks.map(partOf);
   await context.close();
   return frames;
+}
+
+// Frames over 33 ms of each part, as "part over/frames".
+function slowFramesByPart(frames) {
+  const parts = new Map();
+  frames.forEach((f, i) => {
+    const counted = parts.get(frames.parts[i]) ?? { over: 0, all: 0 };
+    counted.all += 1;
+    counted.over += f > 33 ? 1 : 0;
+    parts.set(frames.parts[i], counted);
+  });
+  return [...parts].map(([part, { over, all }]) => `${part} ${over}/${all}`).join(', ');
 }
 
 // The bare page for BARE_SECONDS after its first frame.
@@ -108,6 +144,7 @@ async function report(name, measure) {
     `longest ${Math.max(...frames).toFixed(1)} ms, ${frames.length} frames; ` +
     `over 33 ms: ${frames.filter((f) => f > 33).length} (99th percentiles of the ${runs} runs: ` +
     `${measured.map((m) => m.p99.toFixed(1)).join(' ')}); load average ${load()}`);
+  if (frames.parts) console.log(`  over 33 ms by part: ${slowFramesByPart(frames)}`);
 }
 
 const browser = await launch();

@@ -179,6 +179,9 @@ bool runInPage(Application& app, PageRunOptions options) {
     return false;
   }
   director.setFrameRenderer(view->renderer());
+  // A phone's canvas has up to nine device pixels a point, and a software GL fills each of them
+  // a few times a transition frame; pictures of the canvas keep those frames within the budget.
+  view->renderer()->setPicturesAtCanvasSize(true);
   view->renderer()->prepareOffscreen(director.winSize());
   running = new PageGame(app, std::move(options), *view);  // lives as long as the page
   running->start();

@@ -15,10 +15,11 @@ namespace engine {
 namespace {
 
 // Only SDL's built-in modes: the software renderer has no custom blend functions.
-constexpr std::array<SDL_BlendMode, 3> kBlendModes = {
+constexpr std::array<SDL_BlendMode, 4> kBlendModes = {
     SDL_BLENDMODE_BLEND,  // Alpha
     SDL_BLENDMODE_ADD,    // Additive
     SDL_BLENDMODE_MOD,    // Multiply
+    SDL_BLENDMODE_NONE,   // Replace
 };
 
 SDL_BlendMode toSdl(BlendMode blend) { return kBlendModes[static_cast<std::size_t>(blend)]; }

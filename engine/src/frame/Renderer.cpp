@@ -1,5 +1,8 @@
 #include "engine/frame/Renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "GeometryPainter.hpp"
 #include "RendererSdl.hpp"
 #include "engine/core/Log.hpp"
@@ -15,6 +18,15 @@ namespace {
 
 // The window renderer in use, if any: off-screen captures draw through it.
 Renderer* windowRenderer = nullptr;
+
+// How a transition's picture is drawn. Cleared to an opaque colour, a picture is opaque all over
+// (the scenes' blends keep or raise the alpha below them), and a mesh of opaque vertices then
+// shows the same pixels replacing the output as blended over it, without the output being read.
+BlendMode pictureBlend(Color4B clear, const transition::Mesh& mesh) {
+  const bool opaque = clear.a == 255 && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                                    [](const Vertex& v) { return v.color.a == 255; });
+  return opaque ? BlendMode::Replace : BlendMode::Alpha;
+}
 
 }  // namespace
 
@@ -139,23 +151,31 @@ Size Renderer::canvasOf(Size design, int w, int h) {
   return design.width > 0 && design.height > 0 ? design : Size{static_cast<float>(w), static_cast<float>(h)};
 }
 
+Renderer::PixelSize Renderer::pictureSizeFor(Size canvas, int w, int h) const {
+  if (!picturesAtCanvasSize_) return {w, h};
+  return {std::min(w, static_cast<int>(std::lround(canvas.width))),
+          std::min(h, static_cast<int>(std::lround(canvas.height)))};
+}
+
 bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
-  SDL_Texture* target = sdl_->picture(0, w, h);
+  const Size canvas = canvasOf(frame.design, w, h);
+  const PixelSize picture = pictureSizeFor(canvas, w, h);
+  SDL_Texture* target = sdl_->picture(0, picture.width, picture.height);
   if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
     return false;
   }
-  const Size canvas = canvasOf(frame.design, w, h);
   clearOutput();
-  paintTree(*frame.scene, canvas, w, h);
+  paintTree(*frame.scene, canvas, picture.width, picture.height);
   SDL_SetRenderTarget(sdl_->renderer, nullptr);
   sdl_->outgoingPictured = frame.scene;
   clearOutput();
   transition::Mesh whole;
   const Rect all{0, 0, canvas.width, canvas.height};
   transition::pictureQuadInto(whole, transition::Picture::Outgoing, all, all, canvas);
-  painter_->paint(target, BlendMode::Alpha, whole.vertices, whole.indices, CanvasMapping::exactFit(canvas, w, h));
+  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices,
+                  CanvasMapping::exactFit(canvas, w, h));
   return true;
 }
 
@@ -216,6 +236,7 @@ void Renderer::drawTransition(const Frame& frame) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   const Size canvas = canvasOf(design, w, h);
+  const PixelSize picture = pictureSizeFor(canvas, w, h);
   transition::frameInto(frame.transition.kind, frame.progress, canvas, meshes_);
 
   const Scene* scenes[2] = {frame.outgoing, &incoming};
@@ -225,7 +246,7 @@ void Renderer::drawTransition(const Frame& frame) {
     if (drawn[index] != nullptr) {
       continue;
     }
-    SDL_Texture* target = sdl_->picture(index, w, h);
+    SDL_Texture* target = sdl_->picture(index, picture.width, picture.height);
     // The outgoing scene stands still for the whole transition (it gets no frames), so its
     // picture is drawn once: here, or in the frame before when the change was asked for by then.
     if (index == 0 && target != nullptr && sdl_->outgoingPictured == scenes[0]) {
@@ -237,7 +258,7 @@ void Renderer::drawTransition(const Frame& frame) {
       return;
     }
     clearOutput();
-    paintTree(*scenes[index], canvas, w, h);
+    paintTree(*scenes[index], canvas, picture.width, picture.height);
     SDL_SetRenderTarget(sdl_->renderer, nullptr);
     drawn[index] = target;
     if (index == 0) sdl_->outgoingPictured = scenes[0];
@@ -246,7 +267,7 @@ void Renderer::drawTransition(const Frame& frame) {
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
   for (const transition::Mesh& mesh : meshes_) {
     SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
-    painter_->paint(texture, BlendMode::Alpha, mesh.vertices, mesh.indices, mapping);
+    painter_->paint(texture, pictureBlend(clear_, mesh), mesh.vertices, mesh.indices, mapping);
   }
 }
 

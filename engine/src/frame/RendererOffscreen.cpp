@@ -1,5 +1,5 @@
 // The window renderer's off-screen textures, made once and reused: the two pictures a transition
-// draws its scenes into, as big as the output, and one capture target of the canvas's size that
+// draws its scenes into, as big as the output (or the canvas, see setPicturesAtCanvasSize), and one capture target of the canvas's size that
 // RenderTarget borrows (the dress-up photo). A GL pays for the first use of a target (creating
 // its frame buffer, and on a software GL compiling the pixel pipelines that draw into and from a
 // texture of that format: up to 60 ms once); prepareOffscreen() pays it before the first frame.
@@ -50,8 +50,11 @@ void Renderer::prepareOffscreen(Size canvas) {
   }
   const Uint32 white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
   SDL_UpdateTexture(image, nullptr, white, 8);
+  const PixelSize picture = pictureSizeFor(canvasOf(canvas, w, h), w, h);
   for (int index = 0; index < 2; ++index) {
-    if (SDL_Texture* target = sdl_->picture(index, w, h)) Sdl::drawIntoAndFrom(*this, target, image, w, h);
+    if (SDL_Texture* target = sdl_->picture(index, picture.width, picture.height)) {
+      Sdl::drawIntoAndFrom(*this, target, image, w, h);
+    }
   }
   if (sdl_->captureTarget != nullptr) {
     Sdl::drawIntoAndFrom(*this, sdl_->captureTarget, image, w, h);
@@ -84,9 +87,12 @@ void Renderer::Sdl::drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Textur
     r.painter_->paint(image, blend, small, kQuadIndices, onTarget);
   }
   SDL_SetRenderTarget(r.sdl_->renderer, nullptr);
-  // A corner of it is enough: what is paid for is the first use, not the pixels.
+  // A corner of it is enough: what is paid for is the first use, not the pixels. Pictures are
+  // drawn replacing what is below them, a capture blended over it.
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-  r.painter_->paint(target, BlendMode::Alpha, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Replace}) {
+    r.painter_->paint(target, blend, wholeQuad(2, 2), kQuadIndices, CanvasMapping::exactFit({fw, fh}, w, h));
+  }
 }
 
 SDL_Texture* Renderer::Sdl::lendCaptureTarget(int w, int h) {

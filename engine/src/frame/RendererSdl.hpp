@@ -18,12 +18,13 @@ struct Renderer::Sdl {
   // where SDL has it, else SDL's software one). Null, with a log line, when SDL cannot make one.
   static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool vsync = false);
 
-  // The picture of one scene of a transition, as big as the output; null if SDL cannot make it.
+  // The picture of one scene of a transition, w x h pixels; null if SDL cannot make it.
   SDL_Texture* picture(int index, int w, int h);
   // The capture target, lent to one RenderTarget of its size at a time (null: none free).
   SDL_Texture* lendCaptureTarget(int w, int h);
   void takeBackCaptureTarget(SDL_Texture* target);
-  // Clears the target, draws a small image on it with every blend, then draws it onto the output.
+  // Clears the target, draws a small image on it with every blend, then draws it onto the output
+  // with each blend pictures and captures are drawn with.
   static void drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Texture* image, int w, int h);
 
   SDL_Renderer* renderer = nullptr;

@@ -61,9 +61,11 @@ bool DrawList::outsideCullRect(float minX, float minY, float maxX, float maxY) c
 }
 
 void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&given)[4]) {
-  // Multiplying by a transparent pixel still darkens what is below: those quads stay whole.
+  // Multiplying by a transparent pixel still darkens what is below, and replacing by one clears
+  // it: those quads stay whole.
   Vertex cut[4];
-  const bool trim = trimming_ && texture != nullptr && texture->isTrimmed() && blend != BlendMode::Multiply;
+  const bool trim = trimming_ && texture != nullptr && texture->isTrimmed() && blend != BlendMode::Multiply &&
+                    blend != BlendMode::Replace;
   if (trim && !cutToOpaquePart(*texture, given, cut)) {
     return;
   }

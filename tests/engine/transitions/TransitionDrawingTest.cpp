@@ -128,6 +128,22 @@ TEST_F(TransitionDrawing, ThePageTurnsBackWithASlantedBentEdge) {
   EXPECT_TRUE(closeTo(at(6, 64), kBlue)) << "near the end the page's front lies flat on the left";
 }
 
+// Cleared to an opaque colour, the pictures are opaque and replace the output (the same pixels,
+// without reading them); cleared to a see-through one, they blend over it.
+TEST_F(TransitionDrawing, OpaquePicturesReplaceTheOutputAndSeeThroughOnesBlend) {
+  for (const auto& [alpha, drawnWith] : {std::pair{255, SDL_BLENDMODE_NONE}, {128, SDL_BLENDMODE_BLEND}}) {
+    SCOPED_TRACE(alpha);
+    renderer->setClearColor({0, 0, 0, static_cast<std::uint8_t>(alpha)});
+    runTo(TransitionKind::PageTurnBackward, 30);
+    for (SDL_Texture* picture : renderer->sdl().pictures) {
+      SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+      ASSERT_EQ(SDL_GetTextureBlendMode(picture, &mode), 0) << SDL_GetError();
+      EXPECT_EQ(mode, drawnWith);
+    }
+    driver.frames(31);
+  }
+}
+
 // At the game's own size the pictures are whole-screen triangles, which SDL's software filler
 // cannot draw in one piece (seams and a wrapped copy of the picture): every probe of a grid must
 // show the scene and the half of it that the slide puts there.
@@ -198,6 +214,45 @@ TEST_F(EngineTest, AWindowKeepsItsLastFrameBeforeATransitionAsTheOutgoingPicture
     renderer->draw(director().frame());
     const auto first = renderer->readPixels();
     EXPECT_TRUE(closeTo(pixelAt(*first, kW / 2, kH / 2), kRed)) << "the old scene's picture, kept";
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window of twice the canvas's pixels (a high-density display): its transition pictures are the
+// window's size, or with setPicturesAtCanvasSize the canvas's, and either way the wipe shows each
+// scene where it belongs over the whole window.
+TEST_F(EngineTest, TransitionPicturesAreTheCanvasSizeWhenAskedAndDrawTheSameWipe) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 2 * kW, 2 * kH, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  director().openGLView()->setDesignResolutionSize(kW, kH, ResolutionPolicy::ExactFit);
+  for (const bool atCanvasSize : {false, true}) {
+    SCOPED_TRACE(atCanvasSize ? "at the canvas's size" : "at the window's size");
+    auto renderer = Renderer::Sdl::forWindow(window);
+    ASSERT_NE(renderer, nullptr);
+    renderer->setPicturesAtCanvasSize(atCanvasSize);
+    director().runWithScene(sceneOf(kRed));
+    director().replaceScene(sceneOf(kBlue), Transition{TransitionKind::VerticalBarWipe, 1.0});
+    driver.frames(30);
+    renderer->draw(director().frame());
+    const auto frame = renderer->readPixels();
+    ASSERT_NE(frame, nullptr);
+    for (SDL_Texture* picture : renderer->sdl().pictures) {
+      int w = 0, h = 0;
+      ASSERT_EQ(SDL_QueryTexture(picture, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
+      EXPECT_EQ(w, atCanvasSize ? kW : 2 * kW);
+      EXPECT_EQ(h, atCanvasSize ? kH : 2 * kH);
+    }
+    // Half way the bar has cut away the upper half of the old scene (rows from the top).
+    for (int x = 4; x < 2 * kW; x += 16) {
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, 8), kBlue)) << "uncovered, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, kH - 12), kBlue)) << "just above the bar, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, kH + 12), kRed)) << "just below it, at x " << x;
+      EXPECT_TRUE(closeTo(pixelAt(*frame, x, 2 * kH - 4), kRed)) << "the old picture's bottom, at x " << x;
+    }
+    driver.frames(31);
+    ASSERT_EQ(director().transition(), nullptr);
   }
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -52,6 +52,13 @@ class Renderer final : public FrameRenderer {
   // have nothing to prepare.
   void prepareOffscreen(Size canvas);
 
+  // Whether a transition's pictures are drawn at the design canvas's size when the output is
+  // larger (a phone's backing store at three device pixels a point), rather than at the output's.
+  // A picture shown for half a second is not visibly softer scaled up, and it fills a fraction
+  // of the pixels; the scenes themselves still draw at the output's size outside transitions.
+  // Off by default: the pictures are as big as the output. Set it before prepareOffscreen().
+  void setPicturesAtCanvasSize(bool atCanvasSize) { picturesAtCanvasSize_ = atCanvasSize; }
+
   // The director's frame hook: draw, then present, then (no transition running) take a few
   // decoded-ahead images up to the GPU.
   void renderFrame(const Frame& frame) override;
@@ -88,9 +95,16 @@ class Renderer final : public FrameRenderer {
   bool drawThroughOutgoingPicture(const Frame& frame);
   // The design canvas, or without one the output's pixels.
   static Size canvasOf(Size design, int w, int h);
+  struct PixelSize {
+    int width = 0;
+    int height = 0;
+  };
+  // The size of a transition's pictures of the canvas on a w x h output.
+  PixelSize pictureSizeFor(Size canvas, int w, int h) const;
 
   std::unique_ptr<Sdl> sdl_;  // owned; never null
   Color4B clear_{0, 0, 0, 255};
+  bool picturesAtCanvasSize_ = false;
   std::unique_ptr<GeometryPainter> painter_;
   DrawList list_;
   std::vector<transition::Mesh> meshes_;  // the transition's, kept from frame to frame

@@ -20,6 +20,8 @@ enum class BlendMode : std::uint8_t {
   Alpha,     // source over, straight alpha
   Additive,  // source alpha added onto the destination
   Multiply,  // destination times source colour
+  Replace,   // source in place of the destination: for opaque pictures, which then show the same
+             // pixels as with Alpha without the destination being read
 };
 
 struct Vertex {
