@@ -3,6 +3,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,10 +40,16 @@ inline std::string readAll(const std::filesystem::path& file) {
 // Starts a program. `env` holds "NAME=value" to set and "NAME" to unset. Its standard output
 // goes to `output` (empty: the child starts with its standard output closed), its standard error
 // to `errors` (empty: to `output` as well); the file descriptor `keepFd` stays open in the child.
+// The child is sent SIGTERM when the process that started it ends, however it ends (a death
+// test's child leaving with _exit, a crash, a timeout's kill): no X server or game outlives the
+// test that needed it.
 inline pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                    const std::filesystem::path& output, const std::filesystem::path& errors = {}, int keepFd = -1) {
+  const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(127);  // the parent ended before the line above took hold
     for (const auto& assignment : env) {
       const auto eq = assignment.find('=');
       if (eq == std::string::npos) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ class XvfbServer {
     }
   }
   const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = 0;
@@ -82,6 +84,41 @@ class RealWindow : public ::testing::Test {
   testsupport::TempFolder temp;
   std::optional<XvfbServer> server;
 };
+
+// Whether the process has ended (gone, or a zombie its new parent has not reaped) within the time.
+bool endsWithin(pid_t pid, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    if (!(stat >> number >> name >> state) || state == "Z") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// A test process that leaves without ending its server (as a death test's child leaves, with
+// _exit) takes the server with it: a run of the suite leaves no X server behind.
+TEST_F(RealWindow, AServerEndsWithTheProcessThatStartedIt) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    const auto* left = new XvfbServer(temp.path() / "left.log");  // never ended: _exit below
+    const pid_t started = left->display().empty() ? 0 : left->pid();
+    ::_exit(::write(fds[1], &started, sizeof started) == sizeof started ? 0 : 1);
+  }
+  ::close(fds[1]);
+  pid_t started = 0;
+  const bool read = ::read(fds[0], &started, sizeof started) == sizeof started;
+  ::close(fds[0]);
+  EXPECT_EQ(waitFor(child, std::chrono::seconds(30)), 0);
+  ASSERT_TRUE(read && started > 0) << "the child's server did not start: " << readAll(temp.path() / "left.log");
+  EXPECT_TRUE(endsWithin(started, std::chrono::seconds(10))) << "Xvfb " << started << " outlived its test";
+  if (HasFailure()) ::kill(started, SIGTERM);
+}
 
 TEST_F(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
 
