@@ -14,6 +14,10 @@ jobs=$(quillaby_jobs)
 run_folder=$(mktemp -d "${TMPDIR:-/tmp}/quillaby-test-run-XXXXXX")
 trap 'chmod -R u+rwX "$run_folder" 2>/dev/null; rm -rf "$run_folder"' EXIT
 export TMPDIR="$run_folder"
+# Without a session bus, SDL's audio start has libdbus fork a child to launch one; in a sanitizer
+# build that child can wait for good on an allocator lock another thread held at the fork, and the
+# game waits for the child. The tests need no bus: they are pointed at one that is not there.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$run_folder/no-session-bus"
 
 # phase NAME: the line each phase starts with, with the run's time so far (which phase to speed
 # up is read off these).
