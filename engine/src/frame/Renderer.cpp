@@ -1,6 +1,7 @@
 #include "engine/frame/Renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "GeometryPainter.hpp"
@@ -119,11 +120,19 @@ int Renderer::height() const {
 void Renderer::renderFrame(const Frame& frame) {
   draw(frame);
   present();
-  // Images decoded ahead go to the GPU a few at a time, within a quarter of a frame; not while
-  // a transition's frames (two scenes drawn each) have no time to spare.
-  if (!frame.transitioning && frame.uploads != nullptr) {
-    frame.uploads->uploadFinished(
-        4.0, [this](const Texture& t, int rows) { return Texture::Sdl::uploadRows(t, sdl_->renderer, rows); });
+  // After the present, a quarter of a frame goes to the GPU's chores: the copies of images let go
+  // are destroyed (a millisecond of it at most), then images decoded ahead go up, a few at a time.
+  // Not while a transition's frames (two scenes drawn each) have no time to spare.
+  if (frame.transitioning) return;
+  constexpr double kChoresMs = 4.0;
+  constexpr double kDestroyingMs = 1.0;
+  const auto start = std::chrono::steady_clock::now();
+  Texture::Sdl::destroyRetired(sdl_->renderer, kDestroyingMs);
+  if (frame.uploads != nullptr) {
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    frame.uploads->uploadFinished(std::max(kChoresMs - spent, 0.0), [this](const Texture& t, int rows) {
+      return Texture::Sdl::uploadRows(t, sdl_->renderer, rows);
+    });
   }
 }
 

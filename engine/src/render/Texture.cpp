@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <vector>
 
 #include "PngDecoder.hpp"
 #include "TextureHeader.hpp"
@@ -17,11 +19,13 @@
 namespace engine {
 namespace {
 
-// Every live texture, so that a dying renderer can take its copies back. Textures may be made
-// off the main thread (image decoding), hence the lock.
+// Every live texture, so that a dying renderer can take its copies back, and the copies of dead
+// textures still to be destroyed. Textures may be made and let go off the main thread (image
+// decoding), hence the lock.
 struct Registry {
   std::mutex mutex;
   std::unordered_set<const Texture*> textures;
+  std::vector<Texture::Sdl::Copy> retired;  // oldest first
 };
 
 // Never destroyed: a texture may die after the statics (a decoder's at the end of the process).
@@ -103,9 +107,11 @@ Texture::~Texture() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.textures.erase(this);
-  }
-  for (const Sdl::Copy& copy : sdl_->copies) {
-    if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+    // A screen that goes lets go of its images all at once, and destroying a GPU texture can
+    // cost a millisecond: the renderer destroys them over its next frames (destroyRetired).
+    for (const Sdl::Copy& copy : sdl_->copies) {
+      if (copy.texture != nullptr) r.retired.push_back(copy);
+    }
   }
   SDL_FreeSurface(sdl_->surface);
 }
@@ -264,9 +270,32 @@ SDL_Texture* Texture::Sdl::finishCopy(const Texture& texture, Copy& copy) {
   return copy.texture;
 }
 
+std::size_t Texture::Sdl::destroyRetired(SDL_Renderer* renderer, double budgetMs) {
+  const auto start = std::chrono::steady_clock::now();
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto next = r.retired.begin();
+  for (bool first = true; next != r.retired.end(); first = false) {
+    next = std::find_if(next, r.retired.end(), [renderer](const Copy& c) { return c.renderer == renderer; });
+    if (next == r.retired.end()) break;
+    if (!first && std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) {
+      break;
+    }
+    SDL_DestroyTexture(next->texture);
+    next = r.retired.erase(next);
+  }
+  return static_cast<std::size_t>(
+      std::count_if(next, r.retired.end(), [renderer](const Copy& c) { return c.renderer == renderer; }));
+}
+
 void Texture::Sdl::releaseCopiesFor(SDL_Renderer* renderer) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
+  std::erase_if(r.retired, [renderer](const Copy& copy) {
+    if (copy.renderer != renderer) return false;
+    SDL_DestroyTexture(copy.texture);
+    return true;
+  });
   for (const Texture* texture : r.textures) {
     std::erase_if(texture->sdl_->copies, [renderer](const Copy& copy) {
       if (copy.renderer != renderer) return false;

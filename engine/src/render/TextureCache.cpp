@@ -32,6 +32,9 @@ std::shared_ptr<Texture> charged(std::shared_ptr<Texture> texture, ImageBudget::
 
 double mebibytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
+// The share of what is left of an upload budget that the next band of rows is sized to fill.
+constexpr double kAimedShare = 0.5;
+
 }  // namespace
 
 TextureCache::TextureCache() = default;
@@ -168,8 +171,10 @@ void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
     if (const Texture* texture = it != textures_.end() ? it->second.get() : nullptr) {
       const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(texture->width());
       const double rowMs = pace_.predictMs(rowBytes);
-      const double left = budgetMs - msSince(start);
-      const double fitting = rowMs > 0.0 ? left / rowMs : static_cast<double>(texture->height());
+      // A band is sized to half of what is left, not all of it: the pace is an average, and a
+      // band that costs twice its forecast still ends within the budget.
+      const double aimed = kAimedShare * (budgetMs - msSince(start));
+      const double fitting = rowMs > 0.0 ? aimed / rowMs : static_cast<double>(texture->height());
       const int rowsLeft = texture->height() - uploadNextRows_;
       const int rows = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(rowsLeft)));
       if (rows == 0 && !first) {

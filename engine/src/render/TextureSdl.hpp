@@ -3,11 +3,13 @@
 // renderers that hold an image's pixels in its place.
 //
 // Ownership: the state owns its surface and every copy made of it; a renderer's copies go with
-// the renderer (releaseCopiesFor).
+// the renderer (releaseCopiesFor). A dead texture's copies are the engine's until their renderer
+// destroys them (destroyRetired), in the frames after, or with itself.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +39,13 @@ struct Texture::Sdl {
   // complete (or refused, with one log line). A copy not yet complete is drawn by nobody.
   static int uploadRows(const Texture& texture, SDL_Renderer* renderer, int maxRows);
 
-  // Destroys every texture's copy made by this renderer. A renderer calls it before it is
-  // destroyed, as SDL frees the renderer's textures with it and a later use would be a dangling one.
+  // A texture's copies outlive it a little: they are destroyed by their renderer, on its own
+  // thread, after its frames. This destroys the oldest of this renderer's copies for as long as
+  // `budgetMs` milliseconds last, one at least; returns how many are left for later frames.
+  static std::size_t destroyRetired(SDL_Renderer* renderer, double budgetMs);
+  // Destroys every texture's copy made by this renderer, those of dead textures too. A renderer
+  // calls it before it is destroyed, as SDL frees the renderer's textures with it and a later use
+  // would be a dangling one.
   static void releaseCopiesFor(SDL_Renderer* renderer);
 
   // The renderer (a window's, on a GPU) whose copies stand in for the pixels of asset images;

@@ -188,6 +188,19 @@ TEST_F(Uploading, AnImageLargerThanTheBudgetGoesUpInBandsOverSeveralFrames) {
   EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(Uploading, ABandIsSizedToHalfOfWhatIsLeftSoThatAForecastTooLowStillFits) {
+  decodeAhead({"one.png"});
+  uploadsOf(100, 768);
+  std::vector<int> asked;
+  cache().uploadFinished(kBudgetMs, [&](const Texture& t, int rows) {
+    asked.push_back(rows);
+    return Texture::Sdl::uploadRows(t, output->sdl().renderer, rows);
+  });
+  ASSERT_FALSE(asked.empty());
+  EXPECT_LE(asked.front(), 50) << "a band that fills all that is left overruns on any slower upload";
+  EXPECT_GE(asked.front(), 40);
+}
+
 TEST_F(Uploading, ImagesThatFitTheBudgetGoUpTogetherInOneFrame) {
   const std::vector<std::string> icons = {"a.png", "b.png", "c.png"};
   for (const auto& f : icons) image(f, 16, 16);

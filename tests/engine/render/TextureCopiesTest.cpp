@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/frame/Renderer.hpp"
 #include "engine/render/DrawList.hpp"
@@ -68,6 +69,32 @@ TEST_F(Textures, PixelsLetGoAfterUploadComeBackFromTheFileWhenNeeded) {
   EXPECT_EQ(p[0], 200);
   EXPECT_EQ(p[3], 255);
   Texture::Sdl::setPixelsHeldBy(nullptr);
+}
+
+// A screen lets go of its images all at once; destroying their copies waits for the frames after.
+TEST_F(Textures, CopiesOfImagesLetGoAreDestroyedOverLaterFramesAndTheRestWithTheirRenderer) {
+  auto gpu = Renderer::headless(8, 8);
+  auto other = Renderer::headless(8, 8);
+  std::vector<std::shared_ptr<Texture>> screen;
+  for (int i = 0; i < 3; ++i) {
+    screen.push_back(solidTexture(4, 4, kRed));
+    ASSERT_NE(Texture::Sdl::copyFor(*screen.back(), gpu->sdl().renderer), nullptr);
+  }
+  ASSERT_NE(Texture::Sdl::copyFor(*screen.front(), other->sdl().renderer), nullptr);
+  screen.clear();
+
+  // No time to spare: one copy a frame all the same, so that they all go, and only the asking
+  // renderer's.
+  EXPECT_EQ(Texture::Sdl::destroyRetired(gpu->sdl().renderer, 0.0), 2u);
+  EXPECT_EQ(Texture::Sdl::destroyRetired(gpu->sdl().renderer, 0.0), 1u);
+  EXPECT_EQ(Texture::Sdl::destroyRetired(gpu->sdl().renderer, 1e9), 0u);
+  EXPECT_EQ(Texture::Sdl::destroyRetired(gpu->sdl().renderer, 1e9), 0u) << "nothing to destroy";
+
+  // A renderer that goes takes its waiting copies along: none is left for a renderer made after
+  // it (at the same address, it may be) to destroy a second time.
+  SDL_Renderer* gone = other->sdl().renderer;
+  other.reset();
+  EXPECT_EQ(Texture::Sdl::destroyRetired(gone, 1e9), 0u);
 }
 
 struct CutCase {

@@ -59,8 +59,8 @@ class Renderer final : public FrameRenderer {
   // Off by default: the pictures are as big as the output. Set it before prepareOffscreen().
   void setPicturesAtCanvasSize(bool atCanvasSize) { picturesAtCanvasSize_ = atCanvasSize; }
 
-  // The director's frame hook: draw, then present, then (no transition running) take a few
-  // decoded-ahead images up to the GPU.
+  // The director's frame hook: draw, then present, then (no transition running) destroy a few
+  // copies of images let go and take a few decoded-ahead images up to the GPU.
   void renderFrame(const Frame& frame) override;
   // Draws the frame without presenting it; on a window, read pixels between draw() and
   // present(), as the back buffer is undefined after presenting.

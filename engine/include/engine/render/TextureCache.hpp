@@ -56,9 +56,10 @@ class TextureCache {
   // Takes images asked for ahead whose decode has finished into the cache and has `upload` send
   // their rows to the renderer, within `budgetMs` milliseconds: a renderer calls it after each
   // frame, so a screen's images reach the GPU over the frames before the screen shows instead of
-  // all in its first frame. Each upload is weighed before it is made (uploadPace()): what would
-  // overrun the budget waits, in the cache already, for the next frame, and an image larger than
-  // a budget goes up in bands of rows over several frames. One row at least goes up a frame, if
+  // all in its first frame. Each upload is weighed before it is made (uploadPace()) and sized to
+  // half of what is left of the budget, so that one costing twice its forecast still fits: what
+  // would overrun waits, in the cache already, for the next frame, and an image larger than a
+  // budget goes up in bands of rows over several frames. One row at least goes up a frame, if
   // any image is ready, so every image gets there.
   void uploadFinished(double budgetMs, const RowUpload& upload);
   // What uploads have cost so far, by which the next one is weighed.
