@@ -161,7 +161,9 @@ void Director::mainLoop(double dt) {
   }
   if (renderer_ != nullptr) {
     Frame f = frame();
-    if (!rendered_) f.uploads = nullptr;
+    // The first frame shows as soon as it can; a frame that built the next screen (its change
+    // waits for the next frame) has spent its share already.
+    if (!rendered_ || pending_ != nullptr) f.uploads = nullptr;
     renderer_->renderFrame(f);
     rendered_ = true;
   }

@@ -127,3 +127,16 @@ TEST_F(Scenes, ARenderersFirstFrameUploadsNothingAheadAndTheFramesAfterItDo) {
   director().setFrameRenderer(nullptr);
   EXPECT_EQ(renderer.uploadsHanded, (std::vector<bool>{false, true, false}));
 }
+
+TEST_F(Scenes, AFrameThatBuildsTheNextSceneLeavesTheUploadsAheadToTheFramesAfterIt) {
+  director().runWithScene(sceneOf("Loading"));
+  FrameLog renderer;
+  director().setFrameRenderer(&renderer);
+  driver.frame();
+  director().runningScene()->runAction(
+      actions::sequence(actions::delay(0.0), actions::call([] { Director::instance().replaceScene(sceneOf("Title")); })));
+  driver.frame();  // the action builds the title
+  driver.frame();  // the title runs
+  director().setFrameRenderer(nullptr);
+  EXPECT_EQ(renderer.uploadsHanded, (std::vector<bool>{false, false, true}));
+}

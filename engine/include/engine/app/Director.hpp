@@ -79,6 +79,7 @@ class Director final : public SceneContext {
   std::uint64_t frames() const { return frames_; }
   // A renderer's first frame is shown as soon as it can be: the images decoded ahead wait for the
   // frames after it, and a sound device held for it (AudioEngine::holdDevice) opens once it shows.
+  // They wait too in a frame that built the next scene (a timer or an action asked for it).
   void setFrameRenderer(FrameRenderer* renderer) {
     renderer_ = renderer;
     rendered_ = false;
