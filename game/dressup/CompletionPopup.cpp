@@ -115,6 +115,8 @@ engine::MenuItemImage* Dressup_playarea::add_popup_item(engine::Menu*& menu, con
 
 void Dressup_playarea::take_picture(const std::shared_ptr<engine::Texture>& picture) {
   if (photo != nullptr && photo->texture() != picture) photo->setDisplayFrame(picture);
+  // The popup shows it half a second from now: it goes to the GPU in the frames till then.
+  engine::Director::instance().textureCache().uploadAhead(picture);
   if (auto file = engine::Files::writablePath(kPhotoFile)) {
     photo_saver.save(picture, std::move(*file));
   }

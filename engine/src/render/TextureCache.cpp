@@ -149,33 +149,42 @@ bool TextureCache::takeOneFinished() {
     return false;
   }
   auto& [file, texture] = finished.front();
-  uploadNext_ = file;
-  uploadNextRows_ = 0;
-  textures_.emplace(std::move(file), std::move(texture));
+  uploading_ = textures_.emplace(std::move(file), std::move(texture)).first->second;
+  uploadingRows_ = 0;
   return true;
 }
 
-void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
-  if (!decoder_) {
-    return;
+bool TextureCache::takeNextUpload() {
+  while (!madeAhead_.empty()) {
+    uploading_ = madeAhead_.front();
+    uploadingRows_ = 0;
+    madeAhead_.pop_front();
+    if (!uploading_.expired()) return true;
   }
+  return decoder_ != nullptr && takeOneFinished();
+}
+
+void TextureCache::uploadAhead(const std::shared_ptr<const Texture>& texture) {
+  if (texture != nullptr) madeAhead_.push_back(texture);
+}
+
+void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
   const auto start = std::chrono::steady_clock::now();
   const auto msSince = [](std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
   };
   for (bool first = true; first || msSince(start) < budgetMs; first = false) {
-    if (uploadNext_.empty() && !takeOneFinished()) {
+    if (uploading_.expired() && !takeNextUpload()) {
       return;
     }
-    const auto it = textures_.find(uploadNext_);
-    if (const Texture* texture = it != textures_.end() ? it->second.get() : nullptr) {
+    if (const std::shared_ptr<const Texture> texture = uploading_.lock()) {
       const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(texture->width());
       const double rowMs = pace_.predictMs(rowBytes);
       // A band is sized to half of what is left, not all of it: the pace is an average, and a
       // band that costs twice its forecast still ends within the budget.
       const double aimed = kAimedShare * (budgetMs - msSince(start));
       const double fitting = rowMs > 0.0 ? aimed / rowMs : static_cast<double>(texture->height());
-      const int rowsLeft = texture->height() - uploadNextRows_;
+      const int rowsLeft = texture->height() - uploadingRows_;
       const int rows = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(rowsLeft)));
       if (rows == 0 && !first) {
         return;  // not a row more fits: the next frame's first
@@ -184,14 +193,14 @@ void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
       const auto before = std::chrono::steady_clock::now();
       const int sent = upload(*texture, asked);
       pace_.record(rowBytes * static_cast<std::size_t>(sent), msSince(before));
-      uploadNextRows_ += sent;
+      uploadingRows_ += sent;
       // Fewer sent than asked: the copy was complete already (drawn meanwhile) or refused.
-      if (sent == asked && uploadNextRows_ < texture->height()) {
+      if (sent == asked && uploadingRows_ < texture->height()) {
         return;  // the budget is spent: its next rows are the next frame's first
       }
     }
-    uploadNext_.clear();
-    uploadNextRows_ = 0;
+    uploading_.reset();
+    uploadingRows_ = 0;
   }
 }
 
@@ -210,8 +219,9 @@ void TextureCache::dropUnused() {
 
 void TextureCache::clear() {
   if (decoder_) decoder_->clear();
-  uploadNext_.clear();
-  uploadNextRows_ = 0;
+  uploading_.reset();
+  uploadingRows_ = 0;
+  madeAhead_.clear();
   textures_.clear();
   wanted_.clear();
   refused_.clear();

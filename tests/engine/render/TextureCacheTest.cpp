@@ -239,6 +239,37 @@ TEST_F(Uploading, AnImageDrawnBeforeItsLastRowsWentUpIsDrawnWhole) {
   EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(Uploading, AnImageMadeInMemoryGoesUpInBandsBeforeItsFirstDrawAndOneLetGoIsPassedOver) {
+  auto photo = stackedTexture(768, 1024, kRed, kGreen);
+  auto dropped = solidTexture(768, 1024, kBlue);
+  cache().uploadAhead(dropped);
+  cache().uploadAhead(photo);
+  dropped.reset();
+  slowUploads();
+  std::vector<int> sent;
+  for (int frame = 0; frame < 100 && (sent.empty() || sent.back() > 0); ++frame) {
+    cache().uploadFinished(kBudgetMs, [&](const Texture& t, int rows) {
+      EXPECT_EQ(&t, photo.get());
+      sent.push_back(Texture::Sdl::uploadRows(t, output->sdl().renderer, rows));
+      return sent.back();
+    });
+  }
+  ASSERT_GE(sent.size(), 3u) << "in bands, not whole in one frame";
+  int rows = 0;
+  for (int band : sent) rows += band;
+  EXPECT_EQ(rows, 1024);
+  EXPECT_TRUE(photo->hasPixels()) << "made in memory, it has no file to come back from";
+
+  auto sprite = Sprite::createWithTexture(photo);
+  sprite->setPosition({4, 4});
+  sprite->setScale(8.0f / 768, 8.0f / 1024);
+  output->drawNode(*sprite, {8, 8});
+  const auto drawn = output->readPixels();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(pixelAt(*drawn, 4, 1), kRed);
+  EXPECT_EQ(pixelAt(*drawn, 4, 6), kGreen);
+}
+
 TEST_F(Uploading, AnImageWaitingForItsUploadIsInTheCacheAlready) {
   const std::vector<std::string> screens = {"one.png", "two.png"};
   decodeAhead(screens);

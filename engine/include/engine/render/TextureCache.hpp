@@ -19,6 +19,7 @@
 // needed.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,10 @@ class TextureCache {
   // budget goes up in bands of rows over several frames. One row at least goes up a frame, if
   // any image is ready, so every image gets there.
   void uploadFinished(double budgetMs, const RowUpload& upload);
+  // An image made in memory (a captured picture) goes up the same way, in bands over the next
+  // frames before the images decoded ahead, so that its first draw finds it on the GPU. Held
+  // weakly: one let go meanwhile is passed over.
+  void uploadAhead(const std::shared_ptr<const Texture>& texture);
   // What uploads have cost so far, by which the next one is weighed.
   UploadPace& uploadPace() { return pace_; }
   // Drops the images only the cache holds, and prefetched ones not taken, unless prefetched
@@ -88,6 +93,9 @@ class TextureCache {
   ImageDecoder& decoder();
   // Takes one finished decode into the cache as the next to upload; false when none is ready.
   bool takeOneFinished();
+  // Makes the next image handed to uploadAhead(), else the next finished decode, the one to
+  // upload; false when there is none.
+  bool takeNextUpload();
   // The checked load within the budget; a worker's is put off (nothing) when there is no room.
   ImageDecoder::Result loadWithinBudget(const std::string& file, const std::filesystem::path& root,
                                         ImageDecoder::Where where);
@@ -101,8 +109,9 @@ class TextureCache {
   std::unordered_set<std::string, Hash, std::equal_to<>> refused_;  // no room, since the last drop
   ImageBudget budget_;
   UploadPace pace_;
-  std::string uploadNext_;  // taken into the cache, its upload (or its last rows) put off to the next frame; or empty
-  int uploadNextRows_ = 0;  // how many of its rows have gone up
+  std::weak_ptr<const Texture> uploading_;  // its upload (or its last rows) put off to the next frame; or none
+  int uploadingRows_ = 0;                   // how many of its rows have gone up
+  std::deque<std::weak_ptr<const Texture>> madeAhead_;  // handed to uploadAhead(), oldest first
   // Made on the first prefetch; declared last, so that its workers end before what they use.
   std::unique_ptr<ImageDecoder> decoder_;
 };
