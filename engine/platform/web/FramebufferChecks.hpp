@@ -7,7 +7,8 @@
 // found complete, and forgets them all when an image is made anew or deleted. Incomplete answers
 // are never remembered: each is asked for again.
 //
-// Ownership: the remembered sets live on the context object of the page (JavaScript), with it.
+// Ownership: the remembered sets live on the page's context object (JavaScript), as long as it.
+// Units: none (GL's own enums and objects).
 #pragma once
 
 namespace engine::web {
