@@ -15,6 +15,7 @@ import {
 const runner = process.env.QUILLABY_RUNNER ?? join(repository, 'build/default/desktop/quillaby');
 const shippedScript = (name) => readFileSync(join(repository, 'desktop/scripts', name), 'utf8');
 const FRAME = 1 / 60;
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // The headless runner's trace of a script file: every line it printed. It writes (the photo,
 // say) only into a data folder of its own, never the player's.
@@ -80,7 +81,6 @@ describe('scripts in the browser', () => {
 });
 
 describe('a finger on a phone', () => {
-  const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
   // Plays the taps of a shipped script before `until` as real touches, each when the game's clock
   // reaches its time, and returns the scene and sound lines up to then, with the headless
@@ -266,6 +266,80 @@ describe('drawing', () => {
       rmSync(folder, { recursive: true, force: true });
       rmSync(shots, { recursive: true, force: true });
     }
+  });
+});
+
+describe('the canvas\'s WebGL context', () => {
+  // One phone page through two transitions (the title to level selection to the spa), counting
+  // the framebuffer checks that reach WebGL itself: each is a wait for the GPU process.
+  let opened;
+  let checks;
+  before(async () => {
+    opened = await openPage({ viewport: phone });
+    await opened.page.evaluateOnNewDocument(() => {
+      const check = WebGLRenderingContext.prototype.checkFramebufferStatus;
+      globalThis.gpuFramebufferChecks = 0;
+      WebGLRenderingContext.prototype.checkFramebufferStatus = function (target) {
+        globalThis.gpuFramebufferChecks += 1;
+        return check.call(this, target);
+      };
+    });
+    await opened.page.goto(server.url + '?script=spa-treatment.txt&seed=1');
+    await opened.page.waitForFunction(() => globalThis.quillabyPage?.firstFrameAt !== undefined, { timeout: 60000 });
+    const atLaunch = await evaluateQuietly(opened.page, () => globalThis.gpuFramebufferChecks);
+    await clockReaches(opened.page, 18);
+    checks = (await evaluateQuietly(opened.page, () => globalThis.gpuFramebufferChecks)) - atLaunch;
+  });
+  after(() => opened?.context.close());
+
+  test('the drawing buffer is opaque, one sample a pixel, without depth or stencil', async () => {
+    const attributes = await evaluateQuietly(opened.page, () => Module.ctx.getContextAttributes());
+    const { alpha, antialias, depth, stencil, preserveDrawingBuffer } = attributes;
+    assert.deepEqual({ alpha, antialias, depth, stencil, preserveDrawingBuffer },
+      { alpha: false, antialias: false, depth: false, stencil: false, preserveDrawingBuffer: false });
+  });
+
+  test('transitions draw their pictures without waiting for the GPU to check their framebuffers', async () => {
+    const transitions = eventLines(opened.lines.lines, ['scene:']).filter((e) => !/ immediate$/.test(e.text));
+    assert.ok(transitions.length >= 2, transitions.map((e) => e.text).join('\n'));
+    // Each picture's framebuffer is found complete before the first frame; every transition frame
+    // used to ask again for its pictures (91 waits in these two transitions).
+    assert.ok(checks < 10, `${checks} framebuffer checks reached WebGL in ${transitions.length} transitions`);
+  });
+
+  test('a framebuffer made incomplete, or complete again, is answered as it is', async () => {
+    const statuses = await evaluateQuietly(opened.page, () => {
+      const gl = Module.ctx;
+      const was = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+      const framebuffer = gl.createFramebuffer();
+      const texture = gl.createTexture();
+      const other = gl.createTexture();
+      const image = (t, side) => {
+        gl.bindTexture(gl.TEXTURE_2D, t);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      };
+      const attach = (t) => gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, t, 0);
+      const status = () => gl.checkFramebufferStatus(gl.FRAMEBUFFER);
+      image(texture, 4);
+      image(other, 8);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+      const seen = [];
+      for (const step of [
+        () => attach(texture), () => {}, () => image(texture, 0), () => image(texture, 4), () => attach(null),
+        () => attach(other), () => attach(texture), () => gl.deleteTexture(texture),
+      ]) {
+        step();
+        seen.push(status());
+      }
+      gl.bindFramebuffer(gl.FRAMEBUFFER, was);
+      gl.deleteFramebuffer(framebuffer);
+      gl.deleteTexture(other);
+      return seen;
+    });
+    const [complete, incompleteAttachment, missingAttachment] = [0x8cd5, 0x8cd6, 0x8cd7];
+    assert.deepEqual(statuses, [
+      complete, complete, incompleteAttachment, complete, missingAttachment, complete, complete, missingAttachment,
+    ]);
   });
 });
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "FramebufferChecks.hpp"
 #include "WebDataFolder.hpp"
 #include "WebInput.hpp"
 #include "engine/app/Director.hpp"
@@ -32,6 +33,7 @@ constexpr double kLongestFrame = 4 * kFrameSeconds;
 class CanvasView final : public GLView {
  public:
   static std::unique_ptr<CanvasView> open(const std::string& name) {
+    askForABareDrawingBuffer();
     // Not resizable: SDL would otherwise size the canvas to the whole browser window on each
     // resize; the page fits it to a centred 3:4 box and says so.
     SDL_Window* window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 768, 1024,
@@ -57,6 +59,21 @@ class CanvasView final : public GLView {
   }
 
  private:
+  // The canvas's WebGL drawing buffer holds colour only, opaque, one sample a pixel: SDL's 2D
+  // renderer never tests depth or stencil, yet SDL asks for a 16-bit depth buffer by default,
+  // which the browser allocates at the device's pixels and clears every frame (on a phone's
+  // canvas, 1.8 million values a frame for nothing). The game's own context attributes are the
+  // Android surface's and are not the canvas's.
+  static void askForABareDrawingBuffer() {
+    // The attributes are reset when SDL's video starts, so it starts first.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  }
+
   CanvasView(const std::string& name, SDL_Window* window) : GLView(name, {768, 1024}), window_(window) {}
   void followWindowSize() {
     int w = 0, h = 0;
@@ -179,6 +196,7 @@ bool runInPage(Application& app, PageRunOptions options) {
     return false;
   }
   director.setFrameRenderer(view->renderer());
+  rememberCompleteFramebuffers();
   // A phone's canvas has up to nine device pixels a point, and a software GL fills each of them
   // a few times a transition frame; pictures of the canvas keep those frames within the budget.
   view->renderer()->setPicturesAtCanvasSize(true);
