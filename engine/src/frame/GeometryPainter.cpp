@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "PixelExact.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 #include "render/TextureSdl.hpp"
@@ -156,39 +157,117 @@ void GeometryPainter::toPixels(const Vertex* vertices, std::size_t count, const 
   }
 }
 
+void GeometryPainter::clear(Color4B colour) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderClear(renderer_);
+}
+
 void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) {
-  const auto& vertices = list.vertices();
-  const auto& indices = list.indices();
-  if (vertices.empty()) {
+  if (list.vertices().empty()) return;
+  toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
+}
+
+void GeometryPainter::paintOverClear(const DrawList& list, const CanvasMapping& mapping, Color4B clearColour) {
+  if (!list.vertices().empty()) toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  if (list.vertices().empty() || !startsWithOpaqueCover(list, mapping)) {
+    clear(clearColour);
+    for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
     return;
   }
-  toPixels(vertices.data(), vertices.size(), mapping, true);
-  for (const DrawBatch& batch : list.batches()) {
-    if (batch.indexCount == 0) {
-      continue;
-    }
-    SDL_Texture* texture = nullptr;
-    if (batch.texture != nullptr) {
-      texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
-      if (texture == nullptr) {
-        continue;  // logged by the texture
-      }
-    }
-    if (software_) {
-      paintTiled(texture, batch, vertices, indices, mapping);
-      continue;
-    }
-    // Hand SDL only the batch's own vertices: it checks every vertex it is given, per call.
-    const int* first = indices.data() + batch.firstIndex;
-    const auto [lo, hi] = std::minmax_element(first, first + batch.indexCount);
-    const int base = *lo;
-    rebased_.resize(batch.indexCount);
-    for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-      rebased_[i] = first[i] - base;
-    }
-    submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
-           static_cast<int>(batch.indexCount));
+  // The cover alone replaces the output; the rest of its batch, if any, blends as it asked.
+  const DrawBatch& first = list.batches().front();
+  paintBatch({first.texture, BlendMode::Replace, first.firstIndex, 6}, list, mapping);
+  paintBatch({first.texture, first.blend, first.firstIndex + 6, first.indexCount - 6}, list, mapping);
+  for (auto batch = list.batches().begin() + 1; batch != list.batches().end(); ++batch) {
+    paintBatch(*batch, list, mapping);
   }
+}
+
+bool GeometryPainter::startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) {
+  toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  const DrawBatch& first = list.batches().front();
+  if (first.texture == nullptr || !first.texture->isFullyOpaque() || first.indexCount < 6 ||
+      (first.blend != BlendMode::Alpha && first.blend != BlendMode::Replace)) {
+    return false;
+  }
+  const auto base = static_cast<std::size_t>(list.indices()[first.firstIndex]);
+  Vec2 corners[4];
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (list.vertices()[base + k].color.a != 255) return false;
+    corners[k] = {xy_[2 * (base + k)], xy_[2 * (base + k) + 1]};
+  }
+  // A texture the renderer refused draws nothing, and would leave the last frame showing.
+  return coversOutput(corners, mapping.outputWidth, mapping.outputHeight) &&
+         Texture::Sdl::copyFor(*first.texture, renderer_) != nullptr;
+}
+
+bool GeometryPainter::quadsMapOneToOne(const DrawBatch& batch, const DrawList& list) const {
+  const float w = static_cast<float>(batch.texture->width()), h = static_cast<float>(batch.texture->height());
+  for (std::uint32_t q = batch.firstIndex; q + 5 < batch.firstIndex + batch.indexCount; q += 6) {
+    const auto base = static_cast<std::size_t>(list.indices()[q]);
+    Vec2 pixels[4], texels[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const Vertex& v = list.vertices()[base + k];
+      pixels[k] = {xy_[2 * (base + k)], xy_[2 * (base + k) + 1]};
+      texels[k] = {v.u * w, v.v * h};
+    }
+    if (!mapsTexelsOneToOne(pixels, texels)) return false;
+  }
+  return true;
+}
+
+void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, const CanvasMapping& mapping) {
+  if (batch.indexCount == 0) return;
+  const auto& vertices = list.vertices();
+  const auto& indices = list.indices();
+  SDL_Texture* texture = nullptr;
+  if (batch.texture != nullptr) {
+    texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
+    if (texture == nullptr) return;  // logged by the texture
+    sampleFor(texture, quadsMapOneToOne(batch, list));
+  }
+  if (software_) {
+    paintTiled(texture, batch, vertices, indices, mapping);
+    return;
+  }
+  // Hand SDL only the batch's own vertices: it checks every vertex it is given, per call.
+  const int* first = indices.data() + batch.firstIndex;
+  const auto [lo, hi] = std::minmax_element(first, first + batch.indexCount);
+  const int base = *lo;
+  rebased_.resize(batch.indexCount);
+  for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
+    rebased_[i] = first[i] - base;
+  }
+  submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
+         static_cast<int>(batch.indexCount));
+}
+
+bool GeometryPainter::trianglesMapOneToOne(SDL_Texture* texture, std::span<const Vertex> vertices,
+                                           const std::vector<int>& indices) const {
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+  for (std::size_t q = 0; q + 2 < indices.size(); q += 3) {
+    Vec2 pixels[3], texels[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto i = static_cast<std::size_t>(indices[q + k]);
+      pixels[k] = {xy_[2 * i], xy_[2 * i + 1]};
+      texels[k] = {vertices[i].u * static_cast<float>(w), vertices[i].v * static_cast<float>(h)};
+    }
+    if (!mapsTexelsOneToOne(pixels, texels)) return false;
+  }
+  return true;
+}
+
+void GeometryPainter::sampleFor(SDL_Texture* texture, bool oneToOne) {
+  const SDL_ScaleMode wanted = oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeBest;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+  // SDL hands a texture's sampling to the driver at once, not in draw order: draws of it still
+  // queued would take the new one, so they go first.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, std::span<const Vertex> vertices,
@@ -238,6 +317,7 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, std::span<con
     return;
   }
   toPixels(vertices.data(), vertices.size(), mapping, false);
+  if (texture != nullptr) sampleFor(texture, trianglesMapOneToOne(texture, vertices, indices));
   if (software_) {
     paintSubdivided(texture, blend, vertices, indices, mapping);
     return;
@@ -295,11 +375,6 @@ void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float*
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, toSdl(blend));
-    // Smooth when the canvas is stretched; set once, as some drivers act on it at once.
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(texture, &scale) == 0 && scale != SDL_ScaleModeLinear) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
   }

@@ -19,7 +19,8 @@ namespace {
 // The window renderer in use, if any: off-screen captures draw through it.
 Renderer* windowRenderer = nullptr;
 
-// How a transition's picture is drawn. Cleared to an opaque colour, a picture is opaque all over
+// How a transition's picture is drawn. Cleared to an opaque colour (or covered by an opaque
+// background in the clear's place), a picture is opaque all over
 // (the scenes' blends keep or raise the alpha below them), and a mesh of opaque vertices then
 // shows the same pixels replacing the output as blended over it, without the output being read.
 BlendMode pictureBlend(Color4B clear, const transition::Mesh& mesh) {
@@ -166,7 +167,6 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
     return false;
   }
-  clearOutput();
   paintTree(*frame.scene, canvas, picture.width, picture.height);
   SDL_SetRenderTarget(sdl_->renderer, nullptr);
   sdl_->outgoingPictured = frame.scene;
@@ -179,11 +179,7 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   return true;
 }
 
-void Renderer::clearOutput() {
-  SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_->renderer, clear_.r, clear_.g, clear_.b, clear_.a);
-  SDL_RenderClear(sdl_->renderer);
-}
+void Renderer::clearOutput() { painter_->clear(clear_); }
 
 void Renderer::paintTree(const Node& root, Size design, int w, int h) {
   list_.clear();
@@ -192,13 +188,12 @@ void Renderer::paintTree(const Node& root, Size design, int w, int h) {
   list_.setCullRect({0, 0, hasDesign ? design.width : static_cast<float>(w),
                      hasDesign ? design.height : static_cast<float>(h)});
   root.visit(list_, Affine::identity(), 255.0f);
-  painter_->paint(list_, CanvasMapping::exactFit(design, w, h));
+  painter_->paintOverClear(list_, CanvasMapping::exactFit(design, w, h), clear_);
 }
 
 void Renderer::drawNode(const Node& root, Size design) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
-  clearOutput();
   paintTree(root, design, w, h);
 }
 
@@ -257,7 +252,6 @@ void Renderer::drawTransition(const Frame& frame) {
       drawNode(incoming, design);
       return;
     }
-    clearOutput();
     paintTree(*scenes[index], canvas, picture.width, picture.height);
     SDL_SetRenderTarget(sdl_->renderer, nullptr);
     drawn[index] = target;
