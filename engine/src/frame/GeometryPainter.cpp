@@ -185,37 +185,26 @@ void GeometryPainter::paintOverClear(const DrawList& list, const CanvasMapping& 
   }
 }
 
-bool GeometryPainter::startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) {
-  toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+bool GeometryPainter::startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) const {
   const DrawBatch& first = list.batches().front();
   if (first.texture == nullptr || !first.texture->isFullyOpaque() || first.indexCount < 6 ||
       (first.blend != BlendMode::Alpha && first.blend != BlendMode::Replace)) {
     return false;
   }
   const auto base = static_cast<std::size_t>(list.indices()[first.firstIndex]);
-  Vec2 corners[4];
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (list.vertices()[base + k].color.a != 255) return false;
-    corners[k] = {xy_[2 * (base + k)], xy_[2 * (base + k) + 1]};
-  }
+  const std::span<const Vertex> quad(list.vertices().data() + base, 4);
   // A texture the renderer refused draws nothing, and would leave the last frame showing.
-  return coversOutput(corners, mapping.outputWidth, mapping.outputHeight) &&
-         Texture::Sdl::copyFor(*first.texture, renderer_) != nullptr;
+  return std::all_of(quad.begin(), quad.end(), [](const Vertex& v) { return v.color.a == 255; }) &&
+         quadCoversOutput(quad, mapping) && Texture::Sdl::copyFor(*first.texture, renderer_) != nullptr;
 }
 
-bool GeometryPainter::quadsMapOneToOne(const DrawBatch& batch, const DrawList& list) const {
-  const float w = static_cast<float>(batch.texture->width()), h = static_cast<float>(batch.texture->height());
-  for (std::uint32_t q = batch.firstIndex; q + 5 < batch.firstIndex + batch.indexCount; q += 6) {
-    const auto base = static_cast<std::size_t>(list.indices()[q]);
-    Vec2 pixels[4], texels[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-      const Vertex& v = list.vertices()[base + k];
-      pixels[k] = {xy_[2 * (base + k)], xy_[2 * (base + k) + 1]};
-      texels[k] = {v.u * w, v.v * h};
-    }
-    if (!mapsTexelsOneToOne(pixels, texels)) return false;
+bool GeometryPainter::quadCoversOutput(std::span<const Vertex> corners, const CanvasMapping& mapping) {
+  if (corners.size() != 4) return false;
+  Vec2 pixels[4];
+  for (std::size_t k = 0; k < 4; ++k) {
+    pixels[k] = {corners[k].position.x * mapping.sx, mapping.outputHeight - corners[k].position.y * mapping.sy};
   }
-  return true;
+  return coversOutput(pixels, mapping.outputWidth, mapping.outputHeight);
 }
 
 void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, const CanvasMapping& mapping) {
@@ -226,7 +215,7 @@ void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, c
   if (batch.texture != nullptr) {
     texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
     if (texture == nullptr) return;  // logged by the texture
-    sampleFor(texture, quadsMapOneToOne(batch, list));
+    sampleFor(texture, quadsMapOneToOne(list, batch, xy_.data()));
   }
   if (software_) {
     paintTiled(texture, batch, vertices, indices, mapping);
@@ -242,22 +231,6 @@ void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, c
   }
   submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
          static_cast<int>(batch.indexCount));
-}
-
-bool GeometryPainter::trianglesMapOneToOne(SDL_Texture* texture, std::span<const Vertex> vertices,
-                                           const std::vector<int>& indices) const {
-  int w = 0, h = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-  for (std::size_t q = 0; q + 2 < indices.size(); q += 3) {
-    Vec2 pixels[3], texels[3];
-    for (std::size_t k = 0; k < 3; ++k) {
-      const auto i = static_cast<std::size_t>(indices[q + k]);
-      pixels[k] = {xy_[2 * i], xy_[2 * i + 1]};
-      texels[k] = {vertices[i].u * static_cast<float>(w), vertices[i].v * static_cast<float>(h)};
-    }
-    if (!mapsTexelsOneToOne(pixels, texels)) return false;
-  }
-  return true;
 }
 
 void GeometryPainter::sampleFor(SDL_Texture* texture, bool oneToOne) {
@@ -317,7 +290,9 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, std::span<con
     return;
   }
   toPixels(vertices.data(), vertices.size(), mapping, false);
-  if (texture != nullptr) sampleFor(texture, trianglesMapOneToOne(texture, vertices, indices));
+  if (int tw = 0, th = 0; texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+    sampleFor(texture, trianglesMapOneToOne(vertices, indices, xy_.data(), tw, th));
+  }
   if (software_) {
     paintSubdivided(texture, blend, vertices, indices, mapping);
     return;

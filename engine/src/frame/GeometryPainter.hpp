@@ -38,6 +38,9 @@ class GeometryPainter {
   // is not cleared, and that quad replaces its pixels rather than blending over them. The same
   // pixels, with a screenful less to paint and none to read.
   void paintOverClear(const DrawList& list, const CanvasMapping& mapping, Color4B clearColour);
+  // Whether four corners (design points: bottom-left, bottom-right, top-right, top-left) placed on
+  // the output's pixels make an upright rectangle over all of it (PixelExact.hpp).
+  static bool quadCoversOutput(std::span<const Vertex> corners, const CanvasMapping& mapping);
   // Triangles over one SDL texture (null: untextured).
   void paint(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
              const std::vector<int>& indices, const CanvasMapping& mapping);
@@ -46,12 +49,8 @@ class GeometryPainter {
   // Into xy_. A vertex with a coordinate that is not finite lands on pixel (0, 0); with `quads`
   // its whole quad does, so that it draws nothing rather than a sliver to nowhere.
   void toPixels(const Vertex* vertices, std::size_t count, const CanvasMapping& mapping, bool quads);
-  // Against the pixels in xy_: whether the list's first quad is an opaque cover of the output.
-  bool startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping);
-  // Against the pixels in xy_: whether every quad of the batch, or every triangle, lays its
-  // image's texels one to one on whole pixels.
-  bool quadsMapOneToOne(const DrawBatch& batch, const DrawList& list) const;
-  bool trianglesMapOneToOne(SDL_Texture* texture, std::span<const Vertex> vertices, const std::vector<int>& indices) const;
+  // Whether the list's first quad is an opaque cover of the output.
+  bool startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) const;
   // Nearest sampling where texels map one to one (the same pixels for less work), else smooth.
   void sampleFor(SDL_Texture* texture, bool oneToOne);
   void paintBatch(const DrawBatch& batch, const DrawList& list, const CanvasMapping& mapping);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.hpp"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,35 @@ bool mapsTexelsOneToOne(std::span<const Vec2> pixels, std::span<const Vec2> texe
     }
   }
   return false;
+}
+
+bool quadsMapOneToOne(const DrawList& list, const DrawBatch& batch, const float* xy) {
+  const float w = static_cast<float>(batch.texture->width()), h = static_cast<float>(batch.texture->height());
+  for (std::uint32_t q = batch.firstIndex; q + 5 < batch.firstIndex + batch.indexCount; q += 6) {
+    const auto base = static_cast<std::size_t>(list.indices()[q]);
+    Vec2 pixels[4], texels[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const Vertex& v = list.vertices()[base + k];
+      pixels[k] = {xy[2 * (base + k)], xy[2 * (base + k) + 1]};
+      texels[k] = {v.u * w, v.v * h};
+    }
+    if (!mapsTexelsOneToOne(pixels, texels)) return false;
+  }
+  return true;
+}
+
+bool trianglesMapOneToOne(std::span<const Vertex> vertices, const std::vector<int>& indices, const float* xy, int w,
+                          int h) {
+  for (std::size_t q = 0; q + 2 < indices.size(); q += 3) {
+    Vec2 pixels[3], texels[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto i = static_cast<std::size_t>(indices[q + k]);
+      pixels[k] = {xy[2 * i], xy[2 * i + 1]};
+      texels[k] = {vertices[i].u * static_cast<float>(w), vertices[i].v * static_cast<float>(h)};
+    }
+    if (!mapsTexelsOneToOne(pixels, texels)) return false;
+  }
+  return true;
 }
 
 bool coversOutput(const Vec2 (&c)[4], float w, float h) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/render/DrawList.hpp"
 
 namespace engine {
 
@@ -18,6 +20,11 @@ namespace engine {
 // weigh a neighbouring texel by no more than that: less than half a step of 8-bit colour. Turned,
 // scaled, sheared or degenerate shapes, and points that are not finite, do not.
 bool mapsTexelsOneToOne(std::span<const Vec2> pixels, std::span<const Vec2> texels);
+// The same for every quad of a textured batch of the list, and for every triangle of a mesh over
+// a texture of w x h pixels; `xy` holds each vertex's pixel, x then y.
+bool quadsMapOneToOne(const DrawList& list, const DrawBatch& batch, const float* xy);
+bool trianglesMapOneToOne(std::span<const Vertex> vertices, const std::vector<int>& indices, const float* xy, int w,
+                          int h);
 
 // Whether the quad of corners bottom-left, bottom-right, top-right, top-left (pixels) is an
 // upright rectangle, mirrored or not, that holds the whole w x h output, edges included. A turned

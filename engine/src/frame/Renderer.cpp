@@ -29,6 +29,12 @@ BlendMode pictureBlend(Color4B clear, const transition::Mesh& mesh) {
   return opaque ? BlendMode::Replace : BlendMode::Alpha;
 }
 
+// Whether the bottom picture of a transition covers the whole output and replaces its pixels,
+// leaving nothing of a clear beneath it to show.
+bool hidesTheOutput(Color4B clear, const transition::Mesh& bottom, const CanvasMapping& mapping) {
+  return pictureBlend(clear, bottom) == BlendMode::Replace && GeometryPainter::quadCoversOutput(bottom.vertices, mapping);
+}
+
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<Sdl> sdl)
@@ -170,12 +176,12 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   paintTree(*frame.scene, canvas, picture.width, picture.height);
   SDL_SetRenderTarget(sdl_->renderer, nullptr);
   sdl_->outgoingPictured = frame.scene;
-  clearOutput();
   transition::Mesh whole;
   const Rect all{0, 0, canvas.width, canvas.height};
   transition::pictureQuadInto(whole, transition::Picture::Outgoing, all, all, canvas);
-  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices,
-                  CanvasMapping::exactFit(canvas, w, h));
+  const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
+  if (!hidesTheOutput(clear_, whole, mapping)) clearOutput();
+  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices, mapping);
   return true;
 }
 
@@ -257,8 +263,8 @@ void Renderer::drawTransition(const Frame& frame) {
     drawn[index] = target;
     if (index == 0) sdl_->outgoingPictured = scenes[0];
   }
-  clearOutput();
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
+  if (meshes_.empty() || !hidesTheOutput(clear_, meshes_.front(), mapping)) clearOutput();
   for (const transition::Mesh& mesh : meshes_) {
     SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
     painter_->paint(texture, pictureBlend(clear_, mesh), mesh.vertices, mesh.indices, mapping);
