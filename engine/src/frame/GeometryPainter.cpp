@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "PixelExact.hpp"
@@ -166,11 +167,13 @@ void GeometryPainter::clear(Color4B colour) {
 void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) {
   if (list.vertices().empty()) return;
   toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  chooseSampling(list);
   for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
 }
 
 void GeometryPainter::paintOverClear(const DrawList& list, const CanvasMapping& mapping, Color4B clearColour) {
   if (!list.vertices().empty()) toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  chooseSampling(list);
   if (list.vertices().empty() || !startsWithOpaqueCover(list, mapping)) {
     clear(clearColour);
     for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
@@ -215,7 +218,6 @@ void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, c
   if (batch.texture != nullptr) {
     texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
     if (texture == nullptr) return;  // logged by the texture
-    sampleFor(texture, quadsMapOneToOne(list, batch, xy_.data()));
   }
   if (software_) {
     paintTiled(texture, batch, vertices, indices, mapping);
@@ -231,6 +233,24 @@ void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, c
   }
   submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
          static_cast<int>(batch.indexCount));
+}
+
+// Before the list's first draw, so that no sampling changes under draws already queued: nearest
+// for an image only when every quad of it in the list lies one to one, so that an image drawn
+// both ways in a frame (a flash of a sprite that also stands still) costs no flush between them.
+void GeometryPainter::chooseSampling(const DrawList& list) {
+  sampling_.clear();
+  for (const DrawBatch& batch : list.batches()) {
+    if (batch.texture != nullptr) sampling_.push_back({batch.texture, quadsMapOneToOne(list, batch, xy_.data())});
+  }
+  std::sort(sampling_.begin(), sampling_.end(), [](const auto& a, const auto& b) { return std::less<const Texture*>{}(a.first, b.first); });
+  for (std::size_t i = 0; i < sampling_.size();) {
+    std::size_t end = i;
+    bool oneToOne = true;
+    for (; end < sampling_.size() && sampling_[end].first == sampling_[i].first; ++end) oneToOne &= sampling_[end].second;
+    if (SDL_Texture* texture = Texture::Sdl::copyFor(*sampling_[i].first, renderer_)) sampleFor(texture, oneToOne);
+    i = end;
+  }
 }
 
 void GeometryPainter::sampleFor(SDL_Texture* texture, bool oneToOne) {

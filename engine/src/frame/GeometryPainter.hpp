@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
@@ -53,6 +54,7 @@ class GeometryPainter {
   bool startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) const;
   // Nearest sampling where texels map one to one (the same pixels for less work), else smooth.
   void sampleFor(SDL_Texture* texture, bool oneToOne);
+  void chooseSampling(const DrawList& list);
   void paintBatch(const DrawBatch& batch, const DrawList& list, const CanvasMapping& mapping);
   // SDL's software triangle filler overflows on triangles of a whole screen (SDL 2.26 draws
   // them with seams and wrapped texture); it gets each large quad as a grid of smaller ones.
@@ -75,6 +77,7 @@ class GeometryPainter {
   std::vector<Vertex> tiled_;
   std::vector<float> tiledXy_;
   std::vector<int> tiledIndices_;
+  std::vector<std::pair<const Texture*, bool>> sampling_;  // each textured batch: maps one to one
   bool reportedFailure_ = false;
 };
 
