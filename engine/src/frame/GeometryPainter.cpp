@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
+#include "PixelExact.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 #include "render/TextureSdl.hpp"
@@ -156,39 +158,109 @@ void GeometryPainter::toPixels(const Vertex* vertices, std::size_t count, const 
   }
 }
 
+void GeometryPainter::clear(Color4B colour) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderClear(renderer_);
+}
+
 void GeometryPainter::paint(const DrawList& list, const CanvasMapping& mapping) {
-  const auto& vertices = list.vertices();
-  const auto& indices = list.indices();
-  if (vertices.empty()) {
+  if (list.vertices().empty()) return;
+  toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  chooseSampling(list);
+  for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
+}
+
+void GeometryPainter::paintOverClear(const DrawList& list, const CanvasMapping& mapping, Color4B clearColour) {
+  if (!list.vertices().empty()) toPixels(list.vertices().data(), list.vertices().size(), mapping, true);
+  chooseSampling(list);
+  if (list.vertices().empty() || !startsWithOpaqueCover(list, mapping)) {
+    clear(clearColour);
+    for (const DrawBatch& batch : list.batches()) paintBatch(batch, list, mapping);
     return;
   }
-  toPixels(vertices.data(), vertices.size(), mapping, true);
-  for (const DrawBatch& batch : list.batches()) {
-    if (batch.indexCount == 0) {
-      continue;
-    }
-    SDL_Texture* texture = nullptr;
-    if (batch.texture != nullptr) {
-      texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
-      if (texture == nullptr) {
-        continue;  // logged by the texture
-      }
-    }
-    if (software_) {
-      paintTiled(texture, batch, vertices, indices, mapping);
-      continue;
-    }
-    // Hand SDL only the batch's own vertices: it checks every vertex it is given, per call.
-    const int* first = indices.data() + batch.firstIndex;
-    const auto [lo, hi] = std::minmax_element(first, first + batch.indexCount);
-    const int base = *lo;
-    rebased_.resize(batch.indexCount);
-    for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-      rebased_[i] = first[i] - base;
-    }
-    submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
-           static_cast<int>(batch.indexCount));
+  // The cover alone replaces the output; the rest of its batch, if any, blends as it asked.
+  const DrawBatch& first = list.batches().front();
+  paintBatch({first.texture, BlendMode::Replace, first.firstIndex, 6}, list, mapping);
+  paintBatch({first.texture, first.blend, first.firstIndex + 6, first.indexCount - 6}, list, mapping);
+  for (auto batch = list.batches().begin() + 1; batch != list.batches().end(); ++batch) {
+    paintBatch(*batch, list, mapping);
   }
+}
+
+bool GeometryPainter::startsWithOpaqueCover(const DrawList& list, const CanvasMapping& mapping) const {
+  const DrawBatch& first = list.batches().front();
+  if (first.texture == nullptr || !first.texture->isFullyOpaque() || first.indexCount < 6 ||
+      (first.blend != BlendMode::Alpha && first.blend != BlendMode::Replace)) {
+    return false;
+  }
+  const auto base = static_cast<std::size_t>(list.indices()[first.firstIndex]);
+  const std::span<const Vertex> quad(list.vertices().data() + base, 4);
+  // A texture the renderer refused draws nothing, and would leave the last frame showing.
+  return std::all_of(quad.begin(), quad.end(), [](const Vertex& v) { return v.color.a == 255; }) &&
+         quadCoversOutput(quad, mapping) && Texture::Sdl::copyFor(*first.texture, renderer_) != nullptr;
+}
+
+bool GeometryPainter::quadCoversOutput(std::span<const Vertex> corners, const CanvasMapping& mapping) {
+  if (corners.size() != 4) return false;
+  Vec2 pixels[4];
+  for (std::size_t k = 0; k < 4; ++k) {
+    pixels[k] = {corners[k].position.x * mapping.sx, mapping.outputHeight - corners[k].position.y * mapping.sy};
+  }
+  return coversOutput(pixels, mapping.outputWidth, mapping.outputHeight);
+}
+
+void GeometryPainter::paintBatch(const DrawBatch& batch, const DrawList& list, const CanvasMapping& mapping) {
+  if (batch.indexCount == 0) return;
+  const auto& vertices = list.vertices();
+  const auto& indices = list.indices();
+  SDL_Texture* texture = nullptr;
+  if (batch.texture != nullptr) {
+    texture = Texture::Sdl::copyFor(*batch.texture, renderer_);
+    if (texture == nullptr) return;  // logged by the texture
+  }
+  if (software_) {
+    paintTiled(texture, batch, vertices, indices, mapping);
+    return;
+  }
+  // Hand SDL only the batch's own vertices: it checks every vertex it is given, per call.
+  const int* first = indices.data() + batch.firstIndex;
+  const auto [lo, hi] = std::minmax_element(first, first + batch.indexCount);
+  const int base = *lo;
+  rebased_.resize(batch.indexCount);
+  for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
+    rebased_[i] = first[i] - base;
+  }
+  submit(texture, batch.blend, xy_.data() + 2 * base, vertices.data() + base, *hi - base + 1, rebased_.data(),
+         static_cast<int>(batch.indexCount));
+}
+
+// Before the list's first draw, so that no sampling changes under draws already queued: nearest
+// for an image only when every quad of it in the list lies one to one, so that an image drawn
+// both ways in a frame (a flash of a sprite that also stands still) costs no flush between them.
+void GeometryPainter::chooseSampling(const DrawList& list) {
+  sampling_.clear();
+  for (const DrawBatch& batch : list.batches()) {
+    if (batch.texture != nullptr) sampling_.push_back({batch.texture, quadsMapOneToOne(list, batch, xy_.data())});
+  }
+  std::sort(sampling_.begin(), sampling_.end(), [](const auto& a, const auto& b) { return std::less<const Texture*>{}(a.first, b.first); });
+  for (std::size_t i = 0; i < sampling_.size();) {
+    std::size_t end = i;
+    bool oneToOne = true;
+    for (; end < sampling_.size() && sampling_[end].first == sampling_[i].first; ++end) oneToOne &= sampling_[end].second;
+    if (SDL_Texture* texture = Texture::Sdl::copyFor(*sampling_[i].first, renderer_)) sampleFor(texture, oneToOne);
+    i = end;
+  }
+}
+
+void GeometryPainter::sampleFor(SDL_Texture* texture, bool oneToOne) {
+  const SDL_ScaleMode wanted = oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeBest;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+  // SDL hands a texture's sampling to the driver at once, not in draw order: draws of it still
+  // queued would take the new one, so they go first.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void GeometryPainter::paintTiled(SDL_Texture* texture, const DrawBatch& batch, std::span<const Vertex> vertices,
@@ -238,6 +310,9 @@ void GeometryPainter::paint(SDL_Texture* texture, BlendMode blend, std::span<con
     return;
   }
   toPixels(vertices.data(), vertices.size(), mapping, false);
+  if (int tw = 0, th = 0; texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+    sampleFor(texture, trianglesMapOneToOne(vertices, indices, xy_.data(), tw, th));
+  }
   if (software_) {
     paintSubdivided(texture, blend, vertices, indices, mapping);
     return;
@@ -295,11 +370,6 @@ void GeometryPainter::submit(SDL_Texture* texture, BlendMode blend, const float*
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, toSdl(blend));
-    // Smooth when the canvas is stretched; set once, as some drivers act on it at once.
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(texture, &scale) == 0 && scale != SDL_ScaleModeLinear) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
   }

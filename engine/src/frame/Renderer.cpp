@@ -20,13 +20,20 @@ namespace {
 // The window renderer in use, if any: off-screen captures draw through it.
 Renderer* windowRenderer = nullptr;
 
-// How a transition's picture is drawn. Cleared to an opaque colour, a picture is opaque all over
+// How a transition's picture is drawn. Cleared to an opaque colour (or covered by an opaque
+// background in the clear's place), a picture is opaque all over
 // (the scenes' blends keep or raise the alpha below them), and a mesh of opaque vertices then
 // shows the same pixels replacing the output as blended over it, without the output being read.
 BlendMode pictureBlend(Color4B clear, const transition::Mesh& mesh) {
   const bool opaque = clear.a == 255 && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
                                                     [](const Vertex& v) { return v.color.a == 255; });
   return opaque ? BlendMode::Replace : BlendMode::Alpha;
+}
+
+// Whether the bottom picture of a transition covers the whole output and replaces its pixels,
+// leaving nothing of a clear beneath it to show.
+bool hidesTheOutput(Color4B clear, const transition::Mesh& bottom, const CanvasMapping& mapping) {
+  return pictureBlend(clear, bottom) == BlendMode::Replace && GeometryPainter::quadCoversOutput(bottom.vertices, mapping);
 }
 
 }  // namespace
@@ -175,24 +182,19 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
   if (target == nullptr || SDL_SetRenderTarget(sdl_->renderer, target) != 0) {
     return false;
   }
-  clearOutput();
   paintTree(*frame.scene, canvas, picture.width, picture.height);
   SDL_SetRenderTarget(sdl_->renderer, nullptr);
   sdl_->outgoingPictured = frame.scene;
-  clearOutput();
   transition::Mesh whole;
   const Rect all{0, 0, canvas.width, canvas.height};
   transition::pictureQuadInto(whole, transition::Picture::Outgoing, all, all, canvas);
-  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices,
-                  CanvasMapping::exactFit(canvas, w, h));
+  const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
+  if (!hidesTheOutput(clear_, whole, mapping)) clearOutput();
+  painter_->paint(target, pictureBlend(clear_, whole), whole.vertices, whole.indices, mapping);
   return true;
 }
 
-void Renderer::clearOutput() {
-  SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_->renderer, clear_.r, clear_.g, clear_.b, clear_.a);
-  SDL_RenderClear(sdl_->renderer);
-}
+void Renderer::clearOutput() { painter_->clear(clear_); }
 
 void Renderer::paintTree(const Node& root, Size design, int w, int h) {
   list_.clear();
@@ -201,13 +203,12 @@ void Renderer::paintTree(const Node& root, Size design, int w, int h) {
   list_.setCullRect({0, 0, hasDesign ? design.width : static_cast<float>(w),
                      hasDesign ? design.height : static_cast<float>(h)});
   root.visit(list_, Affine::identity(), 255.0f);
-  painter_->paint(list_, CanvasMapping::exactFit(design, w, h));
+  painter_->paintOverClear(list_, CanvasMapping::exactFit(design, w, h), clear_);
 }
 
 void Renderer::drawNode(const Node& root, Size design) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
-  clearOutput();
   paintTree(root, design, w, h);
 }
 
@@ -266,14 +267,13 @@ void Renderer::drawTransition(const Frame& frame) {
       drawNode(incoming, design);
       return;
     }
-    clearOutput();
     paintTree(*scenes[index], canvas, picture.width, picture.height);
     SDL_SetRenderTarget(sdl_->renderer, nullptr);
     drawn[index] = target;
     if (index == 0) sdl_->outgoingPictured = scenes[0];
   }
-  clearOutput();
   const CanvasMapping mapping = CanvasMapping::exactFit(canvas, w, h);
+  if (meshes_.empty() || !hidesTheOutput(clear_, meshes_.front(), mapping)) clearOutput();
   for (const transition::Mesh& mesh : meshes_) {
     SDL_Texture* texture = drawn[mesh.picture == transition::Picture::Outgoing ? 0 : 1];
     painter_->paint(texture, pictureBlend(clear_, mesh), mesh.vertices, mesh.indices, mapping);

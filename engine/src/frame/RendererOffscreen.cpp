@@ -2,7 +2,8 @@
 // draws its scenes into, as big as the output (or the canvas, see setPicturesAtCanvasSize), and one capture target of the canvas's size that
 // RenderTarget borrows (the dress-up photo). A GL pays for the first use of a target (creating
 // its frame buffer, and on a software GL compiling the pixel pipelines that draw into and from a
-// texture of that format: up to 60 ms once); prepareOffscreen() pays it before the first frame.
+// texture of that format: up to 60 ms once); prepareOffscreen() pays it before the first frame,
+// with the pipelines of the scenes' images drawn onto the output.
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,21 @@ std::vector<Vertex> wholeQuad(float w, float h) {
 }
 
 const std::vector<int> kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+// The small image drawn as the scenes' images are: smoothed (on a 3 x 3 quad) with every blend
+// but replacing, and one to one (nearest, on a 2 x 2 quad) as still sprites and backgrounds are.
+// A software GL builds a pixel pipeline for each blend and sampling it meets (tens of
+// milliseconds each, in the frame that first meets it); these are the ones a tour meets.
+void drawAsScenesDo(GeometryPainter& painter, SDL_Texture* image, int w, int h) {
+  const CanvasMapping onePerPixel =
+      CanvasMapping::exactFit({static_cast<float>(w), static_cast<float>(h)}, w, h);
+  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
+    painter.paint(image, blend, wholeQuad(3, 3), kQuadIndices, onePerPixel);
+  }
+  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Replace}) {
+    painter.paint(image, blend, wholeQuad(2, 2), kQuadIndices, onePerPixel);
+  }
+}
 
 bool drawsOnGpu(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -50,6 +66,7 @@ void Renderer::prepareOffscreen(Size canvas) {
   }
   const Uint32 white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
   SDL_UpdateTexture(image, nullptr, white, 8);
+  drawAsScenesDo(*painter_, image, w, h);
   const PixelSize picture = pictureSizeFor(canvasOf(canvas, w, h), w, h);
   for (int index = 0; index < 2; ++index) {
     if (SDL_Texture* target = sdl_->picture(index, picture.width, picture.height)) {
@@ -81,11 +98,7 @@ void Renderer::Sdl::drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Textur
   int tw = 0, th = 0;
   SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
   r.clearOutput();
-  const std::vector<Vertex> small = wholeQuad(2, 2);
-  const CanvasMapping onTarget = CanvasMapping::exactFit({static_cast<float>(tw), static_cast<float>(th)}, tw, th);
-  for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
-    r.painter_->paint(image, blend, small, kQuadIndices, onTarget);
-  }
+  drawAsScenesDo(*r.painter_, image, tw, th);
   SDL_SetRenderTarget(r.sdl_->renderer, nullptr);
   // A corner of it is enough: what is paid for is the first use, not the pixels. Pictures are
   // drawn replacing what is below them, a capture blended over it.

@@ -23,8 +23,8 @@ struct Renderer::Sdl {
   // The capture target, lent to one RenderTarget of its size at a time (null: none free).
   SDL_Texture* lendCaptureTarget(int w, int h);
   void takeBackCaptureTarget(SDL_Texture* target);
-  // Clears the target, draws a small image on it with every blend, then draws it onto the output
-  // with each blend pictures and captures are drawn with.
+  // Clears the target, draws a small image on it with the blends and samplings scenes' images are
+  // drawn with, then draws it onto the output with each blend pictures and captures are drawn with.
   static void drawIntoAndFrom(Renderer& r, SDL_Texture* target, SDL_Texture* image, int w, int h);
 
   SDL_Renderer* renderer = nullptr;

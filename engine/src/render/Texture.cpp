@@ -122,8 +122,15 @@ void Texture::measureOpaquePart() {
   const SDL_Surface* surface = sdl_->surface;
   const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
   int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+  bool opaqueSoFar = width_ > 0 && height_ > 0;
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    // Most images with any transparency show it in their first row: few rows are read for them.
+    if (opaqueSoFar) {
+      std::uint8_t alphas = 255;
+      for (int x = 0; x < width_; ++x) alphas &= row[4 * x + 3];
+      opaqueSoFar = alphas == 255;
+    }
     int first = -1, last = -1;
     for (int x = 0; x < width_; ++x) {
       if (row[4 * x + 3] != 0) {
@@ -143,6 +150,7 @@ void Texture::measureOpaquePart() {
     y0 = std::min(y0, y);
     y1 = y;
   }
+  fullyOpaque_ = opaqueSoFar;
   if (x1 < 0) {
     // Wholly transparent: kept whole, as there is no part to prefer.
     return;

@@ -19,8 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame/Renderer.hpp"
 #include "engine/platform/desktop/DesktopWindow.hpp"
 #include "engine/platform/sdl/TouchTracker.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "frame/RendererSdl.hpp"
+#include "support/Pixels.hpp"
 #include "support/Process.hpp"
 #include "support/TempFolder.hpp"
 
@@ -266,6 +271,74 @@ TEST_F(RealWindow, AWindowHiddenUnderAPressEndsTheTouchAndTheBarePointerMovesNot
         _exit(ok ? 0 : 4);
       },
       ::testing::ExitedWithCode(0), "screen: began 100,1000; ended 100,1000; \n");
+}
+
+// What the window's GPU renderer draws in one frame of two images of coloured noise: one
+// stretched and then one to one (another image between them, so that each is a draw of its own),
+// the other one to one only. For each: how many pixels of a one to one copy show their texel
+// exactly, and the sampling its copy was left with; and whether the stretched copy is smoothed
+// between its two halves. Run in a child, as the test above.
+std::string drawnStretchedAndOneToOne() {
+  using namespace engine;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "no video";
+  SDL_Window* window = SDL_CreateWindow("sampling", 0, 0, 40, 40, SDL_WINDOW_SHOWN);
+  auto renderer = window != nullptr ? Renderer::Sdl::forWindow(window) : nullptr;
+  if (renderer == nullptr || renderer->width() != 40 || renderer->height() != 40) return "no 40 x 40 renderer";
+  auto noise = [](int seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        testsupport::putPixel(s, x, y, {Uint8(x < 4 ? 250 : 5), Uint8(37 * (x + 8 * y) + seed), Uint8(91 * y), 255});
+      }
+    }
+    return Texture::Sdl::fromSurface(s, "noise");
+  };
+  const auto both = noise(0), alone = noise(101);
+  Scene root;
+  Sprite* stretched = root.addChild(Sprite::createWithTexture(both), 0);
+  stretched->setPosition(12, 30);  // 32 x 16 pixels: columns -4 to 27, rows 2 to 17
+  stretched->setScale(4.0f);
+  root.addChild(Sprite::createWithTexture(testsupport::solidTexture(2, 2, testsupport::kBlue)), 1)->setPosition(36, 36);
+  root.addChild(Sprite::createWithTexture(both), 2)->setPosition(30, 10);   // columns 26 to 33, rows 28 to 31
+  root.addChild(Sprite::createWithTexture(alone), 3)->setPosition(10, 6);   // columns 6 to 13, rows 32 to 35
+  renderer->drawNode(root, {40, 40});
+  const auto frame = renderer->readPixels();
+  if (frame == nullptr) return "no pixels";
+  auto exactAt = [&](const Texture& image, int left, int top) {
+    const SDL_Surface* texels = Texture::Sdl::surfaceOf(image);
+    int exact = 0;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const auto* t = static_cast<const Uint8*>(texels->pixels) + y * texels->pitch + 4 * x;
+        exact += testsupport::pixelAt(*frame, left + x, top + y) == Color4B{t[0], t[1], t[2], t[3]};
+      }
+    }
+    SDL_ScaleMode mode = SDL_ScaleModeBest;
+    SDL_GetTextureScaleMode(Texture::Sdl::copyFor(image, renderer->sdl().renderer), &mode);
+    return "exact " + std::to_string(exact) + (mode == SDL_ScaleModeNearest ? " nearest" : " linear");
+  };
+  int smoothed = 0;
+  for (int x = 0; x < 28; ++x) {
+    const Color4B seen = testsupport::pixelAt(*frame, x, 10);
+    smoothed += seen.r > 5 && seen.r < 250;
+  }
+  return "both ways " + exactAt(*both, 26, 28) + (smoothed > 0 ? " smoothed" : " not smoothed") + "; one to one " +
+         exactAt(*alone, 6, 32);
+}
+
+// An image that lies one to one is sampled nearest and shows the texels themselves; one also
+// drawn stretched in the frame stays smooth for both draws (smoothing at one to one shows the
+// same texels), as SDL sets sampling at once rather than in draw order.
+TEST_F(RealWindow, AnImageDrawnOnlyOneToOneIsSampledNearestAndOneAlsoStretchedStaysSmooth) {
+  ::setenv("DISPLAY", server->display().c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::fprintf(stderr, "drawn: %s\n", drawnStretchedAndOneToOne().c_str());
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "drawn: both ways exact 32 linear smoothed; one to one exact 32 nearest\n");
 }
 
 }  // namespace

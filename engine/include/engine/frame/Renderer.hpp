@@ -89,6 +89,7 @@ class Renderer final : public FrameRenderer {
  private:
   explicit Renderer(std::unique_ptr<Sdl> sdl);
   void clearOutput();
+  // The node's tree over the output cleared to the clear colour (see GeometryPainter::paintOverClear).
   void paintTree(const Node& root, Size design, int w, int h);
   void drawTransition(const Frame& frame);
   // The scene into the outgoing picture, then the picture onto the output; false if SDL cannot.

@@ -56,6 +56,9 @@ class Texture {
   };
   const UvRect& opaqueUv() const { return opaque_; }
   bool isTrimmed() const { return trimmed_; }
+  // Whether every pixel is fully opaque (alpha 255), so that the image hides whatever it is drawn
+  // over. Measured with the opaque part; false for images made in memory, which are not measured.
+  bool isFullyOpaque() const { return fullyOpaque_; }
 
  private:
   Texture(std::unique_ptr<Sdl> sdl, std::string name);
@@ -69,6 +72,7 @@ class Texture {
   bool fromAsset_ = false;  // its pixels can be decoded again from the file `name_`
   UvRect opaque_;
   bool trimmed_ = false;
+  bool fullyOpaque_ = false;
 };
 
 }  // namespace engine
