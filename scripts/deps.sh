@@ -15,9 +15,10 @@ QUILLABY_GAME_PACKAGES=(
 )
 
 # What the tests add: the test and benchmark frameworks, a JDK (the bridge tests' Java VM),
-# clang with its sanitizer runtime (the fuzzing run) and an X server (the window test).
+# clang with its sanitizer runtime (the fuzzing run), an X server (the window test) and a
+# compiler cache (the builds of one clone serve the next: cmake/QuillabyCompilerCache.cmake).
 QUILLABY_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev ccache
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   xvfb xauth

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/TempFolder.hpp"
+#include "support/TestFolders.hpp"
 
 namespace testsupport {
 
@@ -20,7 +21,7 @@ class ChangedArt {
   using Changes = std::map<std::string, std::optional<std::string>>;
 
   explicit ChangedArt(const Changes& changes) {
-    for (const auto& entry : std::filesystem::directory_iterator(QUILLABY_ASSET_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::assetFolder())) {
       const std::string name = entry.path().filename().string();
       if (!changes.contains(name)) std::filesystem::create_symlink(entry.path(), folder_.path() / name);
     }

@@ -14,12 +14,13 @@
 #include "engine/headless/HeadlessDriver.hpp"
 #include "engine/scene/Scene.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TestFolders.hpp"
 
 namespace testsupport {
 
 // The folders a game is launched on, fixed for its run.
 struct GameFolders {
-  std::filesystem::path assets = QUILLABY_ASSET_DIR;
+  std::filesystem::path assets = testsupport::assetFolder();
   // The writable folder, inside the test's `data` folder: empty for `data` itself, nothing for
   // a run without one.
   std::optional<std::filesystem::path> writableInData = std::filesystem::path();

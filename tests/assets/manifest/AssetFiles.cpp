@@ -14,6 +14,7 @@
 
 #include "Manifest.hpp"
 #include "Pixels.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(AssetFolder, HoldsEveryFileTheGameNames) {
   for (const auto& name : assetgen::manifest()) {
     if (!std::filesystem::is_regular_file(assetPath(name))) missing.push_back(name);
   }
-  EXPECT_TRUE(missing.empty()) << missing.size() << " missing in " << QUILLABY_ASSET_DIR << ":"
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing in " << testsupport::assetFolder().string() << ":"
                                << joined(missing);
 }
 

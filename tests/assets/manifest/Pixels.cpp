@@ -4,10 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include "support/TestFolders.hpp"
 
 namespace assettest {
 
-std::string assetPath(const std::string& name) { return std::string(QUILLABY_ASSET_DIR "/") + name; }
+std::string assetPath(const std::string& name) { return (testsupport::assetFolder() / name).string(); }
 
 Pixels loadPixels(const std::string& name) {
   Pixels out;

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/TestFolders.hpp"
 
 namespace quillaby::test {
 namespace {
@@ -52,7 +53,7 @@ const char* const kNumericKeys[] = {
 
 void PrintTo(const ParticleCase& c, std::ostream* os) { *os << c.file; }
 
-std::string assetPath(const std::string& file) { return std::string(QUILLABY_ASSET_DIR "/") + file; }
+std::string assetPath(const std::string& file) { return (testsupport::assetFolder() / file).string(); }
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include "support/TestFolders.hpp"
 
 namespace quillaby::test {
 namespace {
@@ -38,7 +39,7 @@ constexpr SoundCase kSounds[] = {
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.file; }
 
-std::string pathOf(const char* file) { return std::string(QUILLABY_ASSET_DIR) + "/" + file; }
+std::string pathOf(const char* file) { return (testsupport::assetFolder() / file).string(); }
 
 std::string caseName(const testing::TestParamInfo<SoundCase>& info) {
   std::string name;

@@ -10,6 +10,7 @@
 
 #include "desktop/tour/ShippedScript.hpp"
 #include "support/CaseNames.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_P(LayoutScript, ShowsEveryImageShotsTheCanvasAndReachesItsLastState) {
 
   int shots = 0;
   for (const desktop::ScriptCommand& command :
-       desktop::parseScript(tour::readFile(std::string(QUILLABY_SCRIPT_DIR "/") + file)).commands) {
+       desktop::parseScript(tour::readFile(testsupport::scriptFolder() / file)).commands) {
     if (command.kind != desktop::CommandKind::Shot) continue;
     ++shots;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture{

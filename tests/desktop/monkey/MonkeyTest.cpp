@@ -16,13 +16,14 @@
 #include "engine/scene/Sprite.hpp"
 #include "support/EngineTest.hpp"
 #include "support/TempFolder.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
 // The photos its camera taps take go into a folder of the test's own.
 desktop::MonkeyReport playGame(std::uint64_t events, std::uint64_t seed) {
   const testsupport::TempFolder data;
-  engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+  engine::Files::setAssetRoot(testsupport::assetFolder());
   engine::Files::setWritableFolder(data.path());
   resetGlobalState();
   GameApplication app;

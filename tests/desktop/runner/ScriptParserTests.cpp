@@ -12,6 +12,7 @@
 
 #include "desktop/Script.hpp"
 #include "support/CaseNames.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST(ScriptParsing, TheLimitsThemselvesAreAllowed) {
 // limits or a refusal naming a line, and reading it twice gives the same.
 TEST(ScriptParsing, FuzzerSeedsAndFindingsParseOrAreRefusedWithALine) {
   std::size_t inputs = 0;
-  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_script_parser", QUILLABY_FUZZ_DIR "/regressions/fuzz_script_parser"}) {
+  for (const auto& folder : testsupport::fuzzInputFolders("fuzz_script_parser")) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       ++inputs;
       std::ifstream in(entry.path(), std::ios::binary);

@@ -22,6 +22,7 @@
 
 #include "support/Process.hpp"
 #include "support/TempFolder.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ class ProgramStart : public ::testing::Test {
 
   // A headless start on the real assets with a script that quits at once, plus `more`.
   Start headless(std::vector<std::string> more, std::vector<std::string> env = {}) {
-    std::vector<std::string> args = {"--headless", "--script", quit.string(), "--assets", QUILLABY_ASSET_DIR,
+    std::vector<std::string> args = {"--headless", "--script", quit.string(), "--assets", testsupport::assetFolder(),
                                      "--data", (temp.path() / "data").string()};
     args.insert(args.end(), more.begin(), more.end());
     return start(args, std::move(env));
@@ -104,7 +105,7 @@ TEST_F(ProgramStart, StopsWithCodeTwoOnAScriptItCannotReadAndSaysWhy) {
   fs::permissions(locked, fs::perms::none);
   if (::access(locked.c_str(), R_OK) != 0) cases.push_back({locked, "it cannot be opened (Permission denied)"});  // not as root
   for (const auto& [script, reason] : cases) {
-    const Start s = start({"--headless", "--script", script.string(), "--assets", QUILLABY_ASSET_DIR});
+    const Start s = start({"--headless", "--script", script.string(), "--assets", testsupport::assetFolder()});
     EXPECT_EQ(s.code, 2) << script;
     EXPECT_EQ(s.errors, Lines{"quillaby: cannot read the script " + script.string() + " (" + reason + ")"});
     EXPECT_EQ(s.printed, "");
@@ -133,7 +134,7 @@ TEST_F(ProgramStart, NamesTheDisplayItCannotOpenAndPlaysTheScriptHeadless) {
   };
   for (auto [env, message] : cases) {
     env.push_back(lsan);
-    const Start s = start({"--script", quit.string(), "--assets", QUILLABY_ASSET_DIR, "--data",
+    const Start s = start({"--script", quit.string(), "--assets", testsupport::assetFolder(), "--data",
                            (temp.path() / "data").string()},
                           env);
     EXPECT_EQ(s.code, 0) << message;
@@ -148,7 +149,7 @@ TEST_F(ProgramStart, NamesTheDisplayItCannotOpenAndPlaysTheScriptHeadless) {
 // pictures go, and the demo's trace (a line per event) is not poured onto the terminal.
 TEST_F(ProgramStart, WithoutADisplayTheGamePlaysTheDemoQuietlyAndNamesItsShotFolder) {
   const fs::path data = temp.path() / "data";
-  const Start s = start({"--assets", QUILLABY_ASSET_DIR, "--data", data.string()},
+  const Start s = start({"--assets", testsupport::assetFolder(), "--data", data.string()},
                         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   EXPECT_EQ(s.code, 0);
   ASSERT_EQ(s.errors.size(), 1u) << testing::PrintToString(s.errors);
@@ -167,7 +168,7 @@ TEST_F(ProgramStart, WithoutADisplayTheGamePlaysTheDemoQuietlyAndNamesItsShotFol
 TEST_F(ProgramStart, ARefusedScriptIsReportedOnOneShortPrintableLine) {
   const fs::path script = temp.path() / "hostile\x1b.txt";
   std::ofstream(script) << "at 1 tap 1 2\nat 2 \x1b]0;owned\x07\x1b[2J 1 2\n";
-  const Start s = start({"--headless", "--script", script.string(), "--assets", QUILLABY_ASSET_DIR});
+  const Start s = start({"--headless", "--script", script.string(), "--assets", testsupport::assetFolder()});
   EXPECT_EQ(s.code, 2);
   ASSERT_EQ(s.errors.size(), 1u);
   const std::string shownFile = (temp.path() / "hostile\\x1b.txt").string();
@@ -241,7 +242,7 @@ TEST_F(ProgramStart, OutputThatCannotBeWrittenIsExitOneWithOneLine) {
   };
   for (const auto& run : runs) {
     for (const fs::path& output : {fs::path("/dev/full"), fs::path()}) {  // empty: standard output closed
-      std::vector<std::string> args = {QUILLABY_BINARY, "--assets", QUILLABY_ASSET_DIR, "--data",
+      std::vector<std::string> args = {QUILLABY_BINARY, "--assets", testsupport::assetFolder(), "--data",
                                        (temp.path() / "data").string()};
       args.insert(args.end(), run.begin(), run.end());
       const fs::path err = temp.path() / "err.txt";
@@ -309,7 +310,7 @@ TEST_F(ProgramStart, AMonkeyStoppedBySigintOrSigtermPrintsItsSummary) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = testsupport::spawn(
-        {QUILLABY_BINARY, "--assets", QUILLABY_ASSET_DIR, "--data", (temp.path() / "data").string(), "--monkey",
+        {QUILLABY_BINARY, "--assets", testsupport::assetFolder(), "--data", (temp.path() / "data").string(), "--monkey",
          "100000000"},
         {"SDL_AUDIODRIVER=dummy"}, "/dev/fd/" + std::to_string(fds[1]), temp.path() / "err.txt", fds[1]);
     ::close(fds[1]);

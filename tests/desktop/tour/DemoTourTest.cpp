@@ -3,10 +3,11 @@
 
 #include "ShippedScript.hpp"
 #include "desktop/DemoTour.hpp"
+#include "support/TestFolders.hpp"
 
 TEST(DemoTour, IsItsScriptFileByteForByte) {
   // A stale copy (the file edited, the program not rebuilt from it) shows here.
-  EXPECT_EQ(desktop::demoTourScript(), tour::readFile(QUILLABY_SCRIPT_DIR "/demo-tour.txt"));
+  EXPECT_EQ(desktop::demoTourScript(), tour::readFile(testsupport::scriptFolder() / "demo-tour.txt"));
   const auto script = desktop::parseScript(desktop::demoTourScript());
   ASSERT_TRUE(script.ok()) << script.error->describe();
 }

@@ -16,6 +16,7 @@
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TestFolders.hpp"
 
 namespace tour {
 
@@ -41,9 +42,9 @@ inline std::vector<std::string> linesOf(const std::string& output, std::string_v
 class ShippedScript : public ::testing::Test {
  protected:
   void play(const char* file) {
-    const auto script = desktop::parseScript(readFile(std::string(QUILLABY_SCRIPT_DIR "/") + file));
+    const auto script = desktop::parseScript(readFile(testsupport::scriptFolder() / file));
     ASSERT_TRUE(script.ok()) << script.error->describe();
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+    engine::Files::setAssetRoot(testsupport::assetFolder());
     engine::Files::setWritableFolder(data.path());
     resetGlobalState();
     GameApplication app;

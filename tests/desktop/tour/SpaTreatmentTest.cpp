@@ -13,6 +13,7 @@
 #include "desktop/Script.hpp"
 #include "engine/core/Files.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -42,12 +43,12 @@ std::string effectOf(const std::string& text) {
 class SpaTreatment : public ::testing::Test {
  protected:
   static std::string play() {
-    std::ifstream file(QUILLABY_SCRIPT_DIR "/spa-treatment.txt");
+    std::ifstream file(testsupport::scriptFolder() / "spa-treatment.txt");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const auto script = desktop::parseScript(text);
     EXPECT_TRUE(script.ok()) << script.error->describe();
     testsupport::TempFolder data;
-    engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+    engine::Files::setAssetRoot(testsupport::assetFolder());
     engine::Files::setWritableFolder(data.path());
     resetGlobalState();
     GameApplication app;

@@ -28,6 +28,7 @@
 #include "support/Pixels.hpp"
 #include "support/Process.hpp"
 #include "support/TempFolder.hpp"
+#include "support/TestFolders.hpp"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(RealWindow, DrawsTheGameIntoAWindowFittedToTheScreen) {
   std::ofstream(script) << "at 1.5 shot loading.png\nat 1.6 dump\nat 1.7 quit\n";
   const auto output = temp.path() / "quillaby.out";
   const pid_t game = spawn({QUILLABY_BINARY, "--script", script.string(), "--shots", (temp.path() / "shots").string(),
-                            "--data", (temp.path() / "data").string(), "--assets", QUILLABY_ASSET_DIR, "--seed", "3"},
+                            "--data", (temp.path() / "data").string(), "--assets", testsupport::assetFolder(), "--seed", "3"},
                            gameEnvironment(), output);
   ASSERT_GT(game, 0);
   const int code = waitFor(game, std::chrono::seconds(60));
@@ -190,7 +191,7 @@ TEST_F(RealWindow, ThePhotoTakenOnTheGpuIsThePictureTheSoftwareRunTakes) {
                            "at 21 tap 710 960\nat 22.5 quit\n";
   const auto run = [&](const std::string& name, std::vector<std::string> extra) {
     std::vector<std::string> args = {QUILLABY_BINARY, "--script", script.string(), "--data",
-                                     (temp.path() / name).string(), "--assets", QUILLABY_ASSET_DIR, "--seed", "3"};
+                                     (temp.path() / name).string(), "--assets", testsupport::assetFolder(), "--seed", "3"};
     args.insert(args.end(), extra.begin(), extra.end());
     const auto output = temp.path() / (name + ".out");
     const pid_t game = spawn(args, gameEnvironment(), output);

@@ -16,6 +16,7 @@
 #include "frame/RendererSdl.hpp"
 #include "render/TextureSdl.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TestFolders.hpp"
 
 using namespace engine;
 
@@ -149,7 +150,7 @@ TEST(AssetReading, ReadsTheWholeFileAndNeverMoreThanTheLimit) {
 TEST_F(HostileAssets, ImageFuzzerSeedsAndFindingsLoadOrAreRefused) {
   std::size_t inputs = 0;
   auto renderer = Renderer::headless(32, 32);
-  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_texture_loader", QUILLABY_FUZZ_DIR "/regressions/fuzz_texture_loader"}) {
+  for (const auto& folder : testsupport::fuzzInputFolders("fuzz_texture_loader")) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       ++inputs;
       driver.clearEvents();

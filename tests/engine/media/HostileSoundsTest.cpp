@@ -20,6 +20,7 @@
 #include "support/EngineTest.hpp"
 #include "support/Process.hpp"
 #include "support/Sounds.hpp"
+#include "support/TestFolders.hpp"
 
 using namespace engine;
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileSounds, ::testing::ValuesIn(kHostileSound
 // plays or is skipped with at most one log line.
 TEST_F(HostileSounds, SoundFuzzerSeedsAndFindingsPlayOrAreSkipped) {
   std::size_t inputs = 0;
-  for (const char* folder : {QUILLABY_FUZZ_DIR "/corpus/fuzz_sound_loader", QUILLABY_FUZZ_DIR "/regressions/fuzz_sound_loader"}) {
+  for (const auto& folder : testsupport::fuzzInputFolders("fuzz_sound_loader")) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = std::to_string(++inputs) + "-" + entry.path().filename().string();
       std::filesystem::copy_file(entry.path(), assets.path() / name);

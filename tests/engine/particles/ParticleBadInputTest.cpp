@@ -7,6 +7,7 @@
 
 #include "ParticleFixtures.hpp"
 #include "engine/render/Texture.hpp"
+#include "support/TestFolders.hpp"
 
 using namespace engine;
 using namespace particletest;
@@ -228,7 +229,7 @@ TEST_F(ParticleMemoryInput, BytesInMemoryLoadWithoutTheCacheAndLogUnderTheirName
 // per finding): each must load or fail with at most one log line, then run and draw without harm.
 TEST_F(ParticleMemoryInput, SeedsAndFuzzerFindingsRunWithoutHarm) {
   std::size_t inputs = 0;
-  for (const char* folder : {QUILLABY_FUZZ_SEEDS_DIR, QUILLABY_FUZZ_REGRESSIONS_DIR}) {
+  for (const auto& folder : testsupport::fuzzInputFolders("fuzz_particle_loader")) {
     if (!std::filesystem::is_directory(folder)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream in(entry.path(), std::ios::binary);

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "support/SideContext.hpp"
+#include "support/TestFolders.hpp"
 
 using namespace engine;
 using namespace particletest;
@@ -220,7 +221,7 @@ TEST_F(ParticleFileLoading, TheSameNameInAnotherAssetFolderIsAnotherFile) {
 // The files the game names, as the asset generator writes them.
 class GameParticleFiles : public ::testing::TestWithParam<const char*> {
  protected:
-  GameParticleFiles() { EXPECT_TRUE(Files::setAssetRoot(QUILLABY_ASSET_DIR)); }
+  GameParticleFiles() { EXPECT_TRUE(Files::setAssetRoot(testsupport::assetFolder())); }
   HeadlessDriver driver;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TestFolders.hpp"
 
 using celebration::Celebration;
 using celebration::cheer_for;
@@ -25,7 +26,7 @@ class CelebrationTest : public testsupport::EngineTest {
  protected:
   // On the game's art, or on the test's own empty folder: no particle file at all.
   explicit CelebrationTest(bool onTheGamesArt = true)
-      : EngineTest(onTheGamesArt ? std::optional<std::filesystem::path>(QUILLABY_ASSET_DIR) : std::nullopt) {
+      : EngineTest(onTheGamesArt ? std::optional<std::filesystem::path>(testsupport::assetFolder()) : std::nullopt) {
     auto owned = std::make_unique<Stage>();
     owned->init();
     owned->scale_x = 0.5f;

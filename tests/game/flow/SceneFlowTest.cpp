@@ -15,6 +15,7 @@
 #include "game/screens/level_screen.hpp"
 #include "game/spa/spa_screen_playarea.hpp"
 #include "support/GameTest.hpp"
+#include "support/TestFolders.hpp"
 
 using engine::KeyCode;
 using scene_flow::Edge;
@@ -167,7 +168,7 @@ TEST_F(GameTest, LaunchStartsTheMusicAndRunsTheLoadingScreenFirst) {
 
 TEST(Launch, AViewThePlatformMadeAlreadyIsKept) {
   engine::HeadlessDriver driver;
-  engine::Files::setAssetRoot(QUILLABY_ASSET_DIR);
+  engine::Files::setAssetRoot(testsupport::assetFolder());
   auto& director = engine::Director::instance();
   director.setOpenGLView(engine::GLView::create("platform view"));
   const engine::GLView* before = director.openGLView();
