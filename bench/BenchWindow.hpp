@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -70,6 +71,12 @@ struct BenchWindow {
   bool videoUp = false;
 };
 
+// How long `work` took, in seconds: the window benchmarks time a frame's parts one by one.
+inline double secondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // The main of a program of window benchmarks: `registerThem` registers them where a window can
 // be made; elsewhere they are left out, with the reason, as Google Benchmark 1.7 cannot sum up

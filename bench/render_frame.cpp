@@ -6,10 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,12 +137,6 @@ struct BareFrame {
   std::vector<SDL_Vertex> vertices;
   std::vector<Run> runs;
 };
-
-double secondsOf(const std::function<void()>& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  frame();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The renderer's frame and the bare ones, frame by frame in turn in the same window, so a
 // machine whose speed drifts (other programs, the X server) affects all three alike. The time

@@ -4,8 +4,6 @@
 // paints the pixels. The time reported is the whole frame; the counters give each part's mean.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 
 #include "BenchWindow.hpp"
@@ -21,12 +19,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-double secondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_WindowScreenFrame(benchmark::State& state, std::unique_ptr<engine::Scene> (*create)()) {
   HeadlessDirector director;
