@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kPhotoFile = "Image_Save.png";
 constexpr const char* kPhoneFrame = "IPhone_6S_Rose_Gold.png";
 constexpr int kPhotoZ = 500;  // photo, frame and video button; the other menus lie at 0
+// Read back from the GPU a quarter of the picture a frame: the whole 768 x 1024 in one frame
+// costs a software GL more than a quarter of the frame.
+constexpr int kPhotoRowsPerFrame = 256;
 
 }  // namespace
 
@@ -53,8 +56,8 @@ void Dressup_playarea::complete_popup(float) {
   dim_item = level_item = video_item = close_item = nullptr;
 
   // The items standing in the column stay in the picture; the buttons and the panel do not.
-  // Drawn on the window's GPU, the picture is read back in the next frame, when the GPU has drawn
-  // it along with this frame; the popup waits half a second before it shows anyway.
+  // Drawn on the window's GPU, the picture is read back over the next frames, when the GPU has
+  // drawn it along with this frame; the popup waits half a second before it shows anyway.
   photo_target.reset();
   std::shared_ptr<engine::Texture> picture;
   if (auto target = engine::RenderTarget::create(layout::kCanvasWidth, layout::kCanvasHeight)) {
@@ -126,9 +129,8 @@ void Dressup_playarea::take_picture(const std::shared_ptr<engine::Texture>& pict
 }
 
 void Dressup_playarea::update(double) {
-  if (photo_target != nullptr) {
+  if (photo_target != nullptr && !photo_target->readBackRows(kPhotoRowsPerFrame)) {
     const std::unique_ptr<engine::RenderTarget> target = std::move(photo_target);
-    target->readBack();
     take_picture(target->texture());
   }
   if (photo_saver.collect_if_done() && photo_target == nullptr) {

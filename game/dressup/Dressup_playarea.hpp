@@ -41,8 +41,9 @@ class Dressup_playarea : public PlayArea {
 
   // Camera, panel arrows, category buttons, then every item, all on the one touch point.
   bool onTouchBegan(const engine::Touch& touch) override;
-  // Runs only while the photo is read back or being written: takes the picture a frame after
-  // the tap, and collects the write once it has ended.
+  // Runs only while the photo is read back or being written: reads the picture back a band of
+  // rows a frame from the frame after the tap, takes it once whole, and collects the write once
+  // it has ended.
   void update(double dt) override;
 
   void set_touch_enable(float);
@@ -119,8 +120,8 @@ class Dressup_playarea : public PlayArea {
   engine::MenuItemImage* close_item = nullptr;
 
   PhotoSaver photo_saver;
-  // The capture of the latest tap, drawn on the window's GPU, until its read-back in the next
-  // frame; null when the picture came at once (no GPU) or has been taken.
+  // The capture of the latest tap, drawn on the window's GPU, until its read-back over the next
+  // frames is complete; null when the picture came at once (no GPU) or has been taken.
   std::unique_ptr<engine::RenderTarget> photo_target;
 
  private:

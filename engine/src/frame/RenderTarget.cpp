@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -136,6 +137,7 @@ void RenderTarget::begin() {
   SDL_RenderClear(sdl_->renderer);
   drawing_ = true;
   readBackPending_ = false;  // the earlier picture is gone
+  rowsRead_ = 0;
 }
 
 void RenderTarget::draw(const Node& node) {
@@ -166,25 +168,37 @@ void RenderTarget::endWithoutReadBack() {
   }
 }
 
-void RenderTarget::readBack() {
+void RenderTarget::readBack() { readBackRows(sdl_->surface->h); }
+
+bool RenderTarget::readBackRows(int maxRows) {
   if (!readBackPending_) {
-    return;
+    return false;
   }
-  readBackPending_ = false;
-  if (sdl_->onWindow != nullptr) {
+  const int rows = std::clamp(maxRows, 0, sdl_->surface->h - rowsRead_);
+  if (sdl_->onWindow != nullptr && rows > 0) {
+    // The target's rows as the GPU stores them; each band lands where the whole read would put it.
+    const SDL_Rect band{0, rowsRead_, sdl_->surface->w, rows};
     const OnTarget on(*this);
-    if (!on.ok() || SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, sdl_->surface->pixels,
+    if (!on.ok() || SDL_RenderReadPixels(sdl_->renderer, &band, SDL_PIXELFORMAT_RGBA32,
+                                         static_cast<Uint8*>(sdl_->surface->pixels) + rowsRead_ * sdl_->surface->pitch,
                                          sdl_->surface->pitch) != 0) {
       engine::log("render target could not be read back: %s", SDL_GetError());
-      return;
+      readBackPending_ = false;
+      return false;
     }
   }
+  rowsRead_ += rows;
+  if (sdl_->onWindow != nullptr && rowsRead_ < sdl_->surface->h) {
+    return true;
+  }
+  readBackPending_ = false;
   SDL_RenderFlush(sdl_->renderer);
   // Stored upside down, as GPU targets store theirs: the photo sprite is flipped to show it.
   texture_ = Texture::Sdl::fromSurface(flippedCopy(sdl_->surface), "render target");
   if (!texture_) {
     engine::log("render target could not be read back: %s", SDL_GetError());
   }
+  return false;
 }
 
 bool RenderTarget::saveToFile(std::string_view fileName) const {

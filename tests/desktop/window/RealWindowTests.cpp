@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame/RenderTarget.hpp"
 #include "engine/frame/Renderer.hpp"
 #include "engine/platform/desktop/DesktopWindow.hpp"
 #include "engine/platform/sdl/TouchTracker.hpp"
@@ -86,6 +87,19 @@ class RealWindow : public ::testing::Test {
   std::vector<std::string> gameEnvironment() const {
     return {"DISPLAY=" + server->display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY",
             "ASAN_OPTIONS=detect_leaks=0"};
+  }
+  // Runs `drawing` in a child on this server, one that leaves with _exit (the display libraries'
+  // leaks are not these tests' concern), and expects the line it returns.
+  void expectFromChild(std::string (*drawing)(), const std::string& line) {
+    ::setenv("DISPLAY", server->display().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+          std::fprintf(stderr, "%s\n", drawing().c_str());
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(0), line + "\n");
   }
   testsupport::TempFolder temp;
   std::optional<XvfbServer> server;
@@ -331,15 +345,56 @@ std::string drawnStretchedAndOneToOne() {
 // drawn stretched in the frame stays smooth for both draws (smoothing at one to one shows the
 // same texels), as SDL sets sampling at once rather than in draw order.
 TEST_F(RealWindow, AnImageDrawnOnlyOneToOneIsSampledNearestAndOneAlsoStretchedStaysSmooth) {
-  ::setenv("DISPLAY", server->display().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        std::fprintf(stderr, "drawn: %s\n", drawnStretchedAndOneToOne().c_str());
-        _exit(0);
-      },
-      ::testing::ExitedWithCode(0), "drawn: both ways exact 32 linear smoothed; one to one exact 32 nearest\n");
+  expectFromChild(drawnStretchedAndOneToOne, "both ways exact 32 linear smoothed; one to one exact 32 nearest");
+}
+
+// A picture drawn on the window's GPU and read back a band of rows at a time: what each call
+// reports and whether the picture is taken before its last band, then the picture against the
+// same drawing read back whole. Run in a child, as the tests above.
+std::string readBackInBands() {
+  using namespace engine;
+  using testsupport::kBlack;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "no video";
+  SDL_Window* window = SDL_CreateWindow("bands", 0, 0, 40, 40, SDL_WINDOW_SHOWN);
+  auto renderer = window != nullptr ? Renderer::Sdl::forWindow(window) : nullptr;
+  if (renderer == nullptr) return "no renderer";
+  // Four stripes of 8 x 16, one colour each, so that a band read into the wrong rows shows.
+  Scene stripes;
+  const Color4B colours[4] = {testsupport::kRed, testsupport::kGreen, testsupport::kBlue, kBlack};
+  for (int i = 0; i < 4; ++i) {
+    stripes.addChild(Sprite::createWithTexture(testsupport::solidTexture(8, 16, colours[i])))->setPosition(4, 8 + 16 * i);
+  }
+  auto drawn = [&] {
+    auto target = RenderTarget::create(8, 64);
+    if (target == nullptr) return target;
+    target->begin();
+    target->draw(stripes);
+    target->endWithoutReadBack();
+    return target;
+  };
+  const auto banded = drawn(), whole = drawn();
+  if (banded == nullptr || whole == nullptr) return "no target";
+  std::string calls;
+  for (int band = 0; band < 4; ++band) {
+    const bool left = banded->readBackRows(24);
+    calls += std::string(left ? "left" : "done") + (banded->texture() != nullptr ? " taken; " : " waiting; ");
+  }
+  whole->readBack();
+  if (banded->texture() == nullptr || whole->texture() == nullptr) return calls + "no picture";
+  int same = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 8; ++x) same += testsupport::pixelAt(*banded->texture(), x, y) == testsupport::pixelAt(*whole->texture(), x, y);
+  }
+  const bool striped = testsupport::pixelAt(*whole->texture(), 4, 4) == testsupport::kRed &&
+                       testsupport::pixelAt(*whole->texture(), 4, 60) == kBlack;
+  return calls + std::to_string(same) + " of 512 as read whole" + (striped ? ", upside down" : ", not upside down");
+}
+
+// The photo's read-back spread over frames: 24 rows a call take three calls for 64 rows, and the
+// picture is there whole only after the last, the same as one read of it all.
+TEST_F(RealWindow, APictureOnTheGpuReadBackInBandsIsTakenWholeAfterItsLastBand) {
+  expectFromChild(readBackInBands,
+                  "left waiting; left waiting; done taken; done taken; 512 of 512 as read whole, upside down");
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ class RenderTarget {
   void endWithoutReadBack();
   // Reads the picture of the last drawing back into a new texture; nothing if none waits.
   void readBack();
+  // Reads up to `maxRows` more rows of the picture waiting to be read back, so that a large
+  // picture's read-back is spread over several frames; the picture becomes texture() whole, once
+  // its last row is in. Until then texture() is the earlier picture, and stays so if a read
+  // fails (one log line). Returns whether rows are left to read.
+  bool readBackRows(int maxRows);
   bool readBackPending() const { return readBackPending_; }
 
   Size size() const { return size_; }
@@ -74,6 +79,7 @@ class RenderTarget {
   std::shared_ptr<Texture> texture_;
   bool drawing_ = false;
   bool readBackPending_ = false;
+  int rowsRead_ = 0;  // of the picture waiting to be read back
 };
 
 }  // namespace engine
