@@ -35,6 +35,10 @@ double mebibytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 
 // The share of what is left of an upload budget that the next band of rows is sized to fill.
 constexpr double kAimedShare = 0.5;
 
+double msSince(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
 }  // namespace
 
 TextureCache::TextureCache() = default;
@@ -151,6 +155,7 @@ bool TextureCache::takeOneFinished() {
   auto& [file, texture] = finished.front();
   uploading_ = textures_.emplace(std::move(file), std::move(texture)).first->second;
   uploadingRows_ = 0;
+  uploadingCopyMade_ = false;
   return true;
 }
 
@@ -158,6 +163,7 @@ bool TextureCache::takeNextUpload() {
   while (!madeAhead_.empty()) {
     uploading_ = madeAhead_.front();
     uploadingRows_ = 0;
+    uploadingCopyMade_ = false;
     madeAhead_.pop_front();
     if (!uploading_.expired()) return true;
   }
@@ -168,16 +174,29 @@ void TextureCache::uploadAhead(const std::shared_ptr<const Texture>& texture) {
   if (texture != nullptr) madeAhead_.push_back(texture);
 }
 
+bool TextureCache::makeUploadingCopy(const Texture& texture, bool first, double leftMs, const RowUpload& upload) {
+  const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(texture.width()) * texture.height();
+  if (!first && pace_.predictCopyMs(bytes) > kAimedShare * leftMs) {
+    return false;
+  }
+  const auto before = std::chrono::steady_clock::now();
+  upload(texture, 0);
+  pace_.recordCopy(bytes, msSince(before));
+  uploadingCopyMade_ = true;
+  return true;
+}
+
 void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
   const auto start = std::chrono::steady_clock::now();
-  const auto msSince = [](std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-  };
   for (bool first = true; first || msSince(start) < budgetMs; first = false) {
     if (uploading_.expired() && !takeNextUpload()) {
       return;
     }
     if (const std::shared_ptr<const Texture> texture = uploading_.lock()) {
+      // The copy is made first, weighed as its rows are: what it costs is gone from the budget.
+      if (!uploadingCopyMade_ && !makeUploadingCopy(*texture, first, budgetMs - msSince(start), upload)) {
+        return;
+      }
       const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(texture->width());
       const double rowMs = pace_.predictMs(rowBytes);
       // A band is sized to half of what is left, not all of it: the pace is an average, and a
@@ -201,6 +220,7 @@ void TextureCache::uploadFinished(double budgetMs, const RowUpload& upload) {
     }
     uploading_.reset();
     uploadingRows_ = 0;
+    uploadingCopyMade_ = false;
   }
 }
 
@@ -221,6 +241,7 @@ void TextureCache::clear() {
   if (decoder_) decoder_->clear();
   uploading_.reset();
   uploadingRows_ = 0;
+  uploadingCopyMade_ = false;
   madeAhead_.clear();
   textures_.clear();
   wanted_.clear();

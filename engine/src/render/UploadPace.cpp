@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void UploadPace::record(std::size_t bytes, double ms) {
+void UploadPace::Rate::record(std::size_t bytes, double ms) {
   // Tiny images say more about the call's overhead than the rate; they are too cheap to matter.
   constexpr std::size_t kSmallest = 64 * 1024;
   if (bytes < kSmallest || !(ms >= 0.0)) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -135,6 +136,7 @@ TEST_F(Prefetching, AChangeOfScreenDropsWhatNoLiveScreenHoldsNorAskedFor) {
 class Uploading : public Prefetching {
  protected:
   Uploading() : output(Renderer::headless(8, 8)) {
+    cache().uploadPace() = UploadPace{};  // what an earlier test taught it is not this test's
     // An upload lets the pixels of an asset image go: so it shows.
     Texture::Sdl::setPixelsHeldBy(output->sdl().renderer);
   }
@@ -193,7 +195,7 @@ TEST_F(Uploading, ABandIsSizedToHalfOfWhatIsLeftSoThatAForecastTooLowStillFits) 
   uploadsOf(100, 768);
   std::vector<int> asked;
   cache().uploadFinished(kBudgetMs, [&](const Texture& t, int rows) {
-    asked.push_back(rows);
+    if (rows > 0) asked.push_back(rows);  // 0: the copy's making
     return Texture::Sdl::uploadRows(t, output->sdl().renderer, rows);
   });
   ASSERT_FALSE(asked.empty());
@@ -210,6 +212,26 @@ TEST_F(Uploading, ImagesThatFitTheBudgetGoUpTogetherInOneFrame) {
   }
   uploadFrame();
   EXPECT_EQ(uploaded(icons), 3u);
+}
+
+// Making a copy is weighed before it is made, as its rows are: where making one takes most of a
+// budget and sending rows little, a frame makes one copy and leaves the next image to the next.
+TEST_F(Uploading, MakingACopyCountsAgainstTheFrameItIsMadeIn) {
+  const std::vector<std::string> screens = {"one.png", "two.png"};
+  decodeAhead(screens);
+  uploadsOf(4096, 768);
+  for (int i = 0; i < 60; ++i) cache().uploadPace().recordCopy(std::size_t{4} * 768 * 1024, 0.9 * kBudgetMs);
+  std::vector<std::set<const Texture*>> worked;  // the images each frame sent to the renderer
+  for (int frame = 0; frame < 2; ++frame) {
+    worked.emplace_back();
+    cache().uploadFinished(kBudgetMs, [&](const Texture& t, int rows) {
+      worked.back().insert(&t);
+      return Texture::Sdl::uploadRows(t, output->sdl().renderer, rows);
+    });
+  }
+  EXPECT_EQ(worked[0].size(), 1u) << "a second copy made in the frame overruns it";
+  EXPECT_EQ(worked[1].size(), 1u);
+  EXPECT_EQ(uploaded(screens), 2u) << "rows cost little: each image whole in its frame";
 }
 
 TEST_F(Uploading, AnImageDrawnBeforeItsLastRowsWentUpIsDrawnWhole) {

@@ -52,16 +52,17 @@ class TextureCache {
   // Whether such a file's decode has finished, so that uploadFinished() can take it.
   bool isDecodedAhead(std::string_view file) const { return decoder_ && decoder_->isReady(file); }
   // Sends up to `maxRows` more rows of the image to the renderer's copy; returns how many it
-  // sent, fewer than asked once the copy is complete.
+  // sent, fewer than asked once the copy is complete. Asked for 0 rows, it makes the copy (if
+  // there is none yet) and sends nothing.
   using RowUpload = std::function<int(const Texture& texture, int maxRows)>;
   // Takes images asked for ahead whose decode has finished into the cache and has `upload` send
   // their rows to the renderer, within `budgetMs` milliseconds: a renderer calls it after each
   // frame, so a screen's images reach the GPU over the frames before the screen shows instead of
-  // all in its first frame. Each upload is weighed before it is made (uploadPace()) and sized to
-  // half of what is left of the budget, so that one costing twice its forecast still fits: what
-  // would overrun waits, in the cache already, for the next frame, and an image larger than a
-  // budget goes up in bands of rows over several frames. One row at least goes up a frame, if
-  // any image is ready, so every image gets there.
+  // all in its first frame. Each upload is weighed before it is made (uploadPace()), the making
+  // of the image's copy as its rows, and sized to half of what is left of the budget, so that one
+  // costing twice its forecast still fits: what would overrun waits, in the cache already, for
+  // the next frame, and an image larger than a budget goes up in bands of rows over several
+  // frames. One row at least goes up a frame, if any image is ready, so every image gets there.
   void uploadFinished(double budgetMs, const RowUpload& upload);
   // An image made in memory (a captured picture) goes up the same way, in bands over the next
   // frames before the images decoded ahead, so that its first draw finds it on the GPU. Held
@@ -96,6 +97,9 @@ class TextureCache {
   // Makes the next image handed to uploadAhead(), else the next finished decode, the one to
   // upload; false when there is none.
   bool takeNextUpload();
+  // Has `upload` make the renderer's copy of the image being uploaded, if its forecast fits half
+  // of the `leftMs` left of the budget or it is the frame's `first` work; false: the next frame's.
+  bool makeUploadingCopy(const Texture& texture, bool first, double leftMs, const RowUpload& upload);
   // The checked load within the budget; a worker's is put off (nothing) when there is no room.
   ImageDecoder::Result loadWithinBudget(const std::string& file, const std::filesystem::path& root,
                                         ImageDecoder::Where where);
@@ -111,6 +115,7 @@ class TextureCache {
   UploadPace pace_;
   std::weak_ptr<const Texture> uploading_;  // its upload (or its last rows) put off to the next frame; or none
   int uploadingRows_ = 0;                   // how many of its rows have gone up
+  bool uploadingCopyMade_ = false;          // whether its copy has been made
   std::deque<std::weak_ptr<const Texture>> madeAhead_;  // handed to uploadAhead(), oldest first
   // Made on the first prefetch; declared last, so that its workers end before what they use.
   std::unique_ptr<ImageDecoder> decoder_;
