@@ -349,8 +349,9 @@ TEST_F(RealWindow, AnImageDrawnOnlyOneToOneIsSampledNearestAndOneAlsoStretchedSt
 }
 
 // A picture drawn on the window's GPU and read back a band of rows at a time: what each call
-// reports and whether the picture is taken before its last band, then the picture against the
-// same drawing read back whole. Run in a child, as the tests above.
+// reports and whether the picture is taken before its last band, then how many of its pixels
+// show the stripe drawn there, and of the same drawing read back whole. Run in a child, as the
+// tests above.
 std::string readBackInBands() {
   using namespace engine;
   using testsupport::kBlack;
@@ -381,20 +382,24 @@ std::string readBackInBands() {
   }
   whole->readBack();
   if (banded->texture() == nullptr || whole->texture() == nullptr) return calls + "no picture";
-  int same = 0;
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 8; ++x) same += testsupport::pixelAt(*banded->texture(), x, y) == testsupport::pixelAt(*whole->texture(), x, y);
-  }
-  const bool striped = testsupport::pixelAt(*whole->texture(), 4, 4) == testsupport::kRed &&
-                       testsupport::pixelAt(*whole->texture(), 4, 60) == kBlack;
-  return calls + std::to_string(same) + " of 512 as read whole" + (striped ? ", upside down" : ", not upside down");
+  // Stored upside down: the bottom stripe (the first drawn) in the top rows.
+  const auto inStripes = [&](const Texture& picture) {
+    int right = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 8; ++x) right += testsupport::pixelAt(picture, x, y) == colours[y / 16];
+    }
+    return std::to_string(right);
+  };
+  return calls + "in their stripes: " + inStripes(*banded->texture()) + " of 512 read in bands, " +
+         inStripes(*whole->texture()) + " read whole";
 }
 
 // The photo's read-back spread over frames: 24 rows a call take three calls for 64 rows, and the
 // picture is there whole only after the last, the same as one read of it all.
 TEST_F(RealWindow, APictureOnTheGpuReadBackInBandsIsTakenWholeAfterItsLastBand) {
   expectFromChild(readBackInBands,
-                  "left waiting; left waiting; done taken; done taken; 512 of 512 as read whole, upside down");
+                  "left waiting; left waiting; done taken; done taken; in their stripes: 512 of 512 read in bands, 512 "
+                  "read whole");
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ class RenderTarget {
   struct Sdl;
   RenderTarget(Size size, const Sdl& sdl);
   class OnTarget;
+  // Reads the next `rows` rows from the window's target into the picture; false if SDL cannot.
+  bool readBand(int rows);
 
   Size size_;
   std::unique_ptr<Sdl> sdl_;  // owned; never null
