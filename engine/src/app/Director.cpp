@@ -146,7 +146,7 @@ void Director::mainLoop(double dt) {
     return;
   }
   // A device held for the first frame opens in the frames after it, once SDL_mixer is loaded.
-  if (rendered_) audio_.releaseDevice();
+  const bool openedSound = rendered_ && audio_.releaseDevice();
   applyPendingScene();
   ++frames_;
   if (running_) {
@@ -162,8 +162,8 @@ void Director::mainLoop(double dt) {
   if (renderer_ != nullptr) {
     Frame f = frame();
     // The first frame shows as soon as it can; a frame that built the next screen (its change
-    // waits for the next frame) has spent its share already.
-    if (!rendered_ || pending_ != nullptr) f.uploads = nullptr;
+    // waits for the next frame), or opened the sound device, has spent its share already.
+    if (!rendered_ || pending_ != nullptr || openedSound) f.uploads = nullptr;
     renderer_->renderFrame(f);
     rendered_ = true;
   }

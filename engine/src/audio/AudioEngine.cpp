@@ -86,14 +86,15 @@ void AudioEngine::holdDevice() {
   waiting_ = std::make_unique<Waiting>();
 }
 
-void AudioEngine::releaseDevice() {
+bool AudioEngine::releaseDevice() {
   // SDL_mixer loads on a thread of its own; the device stays held, frame after frame, till then.
-  if (device_ != Device::Held || !mixerLoadedAhead()) return;
+  if (device_ != Device::Held || !mixerLoadedAhead()) return false;
   device_ = Device::Unopened;
   const std::unique_ptr<Waiting> waiting = std::move(waiting_);
-  if (!ensureDevice()) return;
+  if (!ensureDevice()) return true;
   if (waiting->music) startMusic(waiting->music->file, waiting->music->loop);
   for (const Waiting::Effect& e : waiting->effects) startEffect(e.file, e.loop, e.pan, e.gain);
+  return true;
 }
 
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {

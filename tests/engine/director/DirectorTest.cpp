@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "audio/Mixer.hpp"
 #include "engine/actions/Actions.hpp"
 #include "support/EngineTest.hpp"
 
@@ -126,6 +129,20 @@ TEST_F(Scenes, ARenderersFirstFrameUploadsNothingAheadAndTheFramesAfterItDo) {
   driver.frame();
   director().setFrameRenderer(nullptr);
   EXPECT_EQ(renderer.uploadsHanded, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(Scenes, AFrameThatOpensTheHeldSoundDeviceLeavesTheUploadsAheadToTheFramesAfterIt) {
+  while (!mixerLoadedAhead()) std::this_thread::yield();
+  director().audio().holdDevice();
+  if (director().audio().hasDevice()) GTEST_SKIP() << "an earlier test in this process left the device open";
+  FrameLog renderer;
+  director().setFrameRenderer(&renderer);
+  driver.frame();  // shown: the device may open from the next frame on
+  driver.frame();  // opens it
+  driver.frame();
+  director().setFrameRenderer(nullptr);
+  EXPECT_TRUE(director().audio().hasDevice());
+  EXPECT_EQ(renderer.uploadsHanded, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(Scenes, AFrameThatBuildsTheNextSceneLeavesTheUploadsAheadToTheFramesAfterIt) {

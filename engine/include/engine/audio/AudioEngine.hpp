@@ -51,8 +51,9 @@ class AudioEngine {
   void holdDevice();
   // Opens a held device and starts what was asked for meanwhile; nothing when none is held.
   // Never waits for SDL_mixer to load: while it loads (on a thread of its own) the device stays
-  // held, and the call is made again, a frame later.
-  void releaseDevice();
+  // held, and the call is made again, a frame later. Returns whether it opened the device now
+  // (or found none): milliseconds of the frame are gone to that.
+  bool releaseDevice();
 
   // Stops every sound, forgets loaded sounds and returns volumes to their first values. An open
   // device stays open (closing one costs its thread's last buffers, 50 ms and more).
