@@ -1,5 +1,5 @@
-# The standard library headers nearly every file of the engine and the game includes, directly
-# or through the engine's headers, parsed once per library instead of once per file (with GCC and
+# The standard library headers nearly every file of the engine and the desktop runner includes,
+# directly or through the engine's headers, parsed once per library instead of once per file (with GCC and
 # C++20 they are most of a small file's compile time). Only standard headers are precompiled: no
 # macro of the project's or of SDL's reaches a file that did not include it. The fuzz preset
 # builds without them, so that one build still compiles every library file with nothing but its
