@@ -15,10 +15,11 @@ QUILLABY_GAME_PACKAGES=(
 )
 
 # What the tests add: the test and benchmark frameworks, a JDK (the bridge tests' Java VM),
-# clang with its sanitizer runtime (the fuzzing run), an X server (the window test) and a
-# compiler cache (the builds of one clone serve the next: cmake/QuillabyCompilerCache.cmake).
+# clang with its sanitizer runtime (the fuzzing run), an X server (the window test), a
+# compiler cache (the builds of one clone serve the next: cmake/QuillabyCompilerCache.cmake) and
+# a faster linker for the three builds' fifty-odd programs (cmake/QuillabyLinker.cmake).
 QUILLABY_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev ccache
+  libgtest-dev libgmock-dev libbenchmark-dev ccache mold
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   xvfb xauth
