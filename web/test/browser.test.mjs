@@ -260,6 +260,27 @@ describe('the back key', () => {
   });
 });
 
+// The mean absolute difference (0 to 1) of the colours of a PNG in the page's data folder and
+// another PNG (base64), both 768 x 1024, computed in the page.
+function differenceFromShot(page, file, otherPng) {
+  return page.evaluate(async (file, other) => {
+    const pixels = async (blob) => {
+      const image = await createImageBitmap(blob);
+      const c = new OffscreenCanvas(768, 1024);
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0, 768, 1024);
+      return g.getImageData(0, 0, 768, 1024).data;
+    };
+    const a = await pixels(new Blob([Module.quillabyReadFile(file)], { type: 'image/png' }));
+    const b = await pixels(await (await fetch('data:image/png;base64,' + other)).blob());
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
+    }
+    return sum / (768 * 1024 * 3 * 255);
+  }, file, otherPng);
+}
+
 describe('drawing', () => {
   test('the spa\'s first frame matches the headless software shot of the same moment', async (t) => {
     // The spa is on screen and still from about 17.6 s; both shots at 18.
@@ -279,23 +300,7 @@ describe('drawing', () => {
       const own = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/spa-first.png')));
       if (process.env.QUILLABY_KEEP_SHOTS) writeFileSync(join(process.env.QUILLABY_KEEP_SHOTS, 'browser-spa.png'), Buffer.from(own));
       if (process.env.QUILLABY_KEEP_SHOTS) cpSync(join(shots, 'spa-first.png'), join(process.env.QUILLABY_KEEP_SHOTS, 'headless-spa.png'));
-      const difference = await page.evaluate(async (other) => {
-        const own = Module.quillabyReadFile('/data/spa-first.png');
-        const pixels = async (blob) => {
-          const image = await createImageBitmap(blob);
-          const c = new OffscreenCanvas(768, 1024);
-          const g = c.getContext('2d');
-          g.drawImage(image, 0, 0, 768, 1024);
-          return g.getImageData(0, 0, 768, 1024).data;
-        };
-        const a = await pixels(new Blob([own], { type: 'image/png' }));
-        const b = await pixels(await (await fetch('data:image/png;base64,' + other)).blob());
-        let sum = 0;
-        for (let i = 0; i < a.length; i += 4) {
-          for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
-        }
-        return sum / (768 * 1024 * 3 * 255);
-      }, headlessPng);
+      const difference = await differenceFromShot(page, '/data/spa-first.png', headlessPng);
       await context.close();
       await copy.close();
       t.diagnostic(`mean absolute difference ${(difference * 100).toFixed(2)} %`);
@@ -303,6 +308,52 @@ describe('drawing', () => {
     } finally {
       rmSync(folder, { recursive: true, force: true });
       rmSync(shots, { recursive: true, force: true });
+    }
+  });
+
+  test('a still scene is not drawn again, and the canvas keeps showing it', async (t) => {
+    // The spa stands still from about 17.6 s; the shot at 18 draws and presents a frame.
+    const script = 'at 11.0 tap 448 587\nat 14.0 tap 170 692\nat 18.0 shot still.png\nat 60.0 quit\n';
+    const folder = siteCopy();
+    try {
+      writeFileSync(join(folder, 'scripts/still.txt'), script);
+      const copy = await serve(folder);
+      const { context, page, lines } = await openPage({ viewport: { width: 768, height: 1024 } });
+      // Every animation frame: the game's clock, and whether the canvas was drawn on.
+      await page.evaluateOnNewDocument(() => {
+        globalThis.canvasFrames = [];
+        let drew = false;
+        const gl = WebGLRenderingContext.prototype;
+        for (const name of ['clear', 'drawArrays', 'drawElements']) {
+          const call = gl[name];
+          gl[name] = function (...args) {
+            if (this.getParameter(this.FRAMEBUFFER_BINDING) === null) drew = true;
+            return call.apply(this, args);
+          };
+        }
+        const tick = () => {
+          globalThis.canvasFrames.push({ clock: globalThis.quillabyPage?.clock ?? 0, drew });
+          drew = false;
+          requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+      });
+      await page.goto(copy.url + '?script=still.txt&seed=1');
+      await lines.waitFor(/shot: \/data\/still.png$/, 150000);
+      await clockReaches(page, 19.5, 150000);
+      const frames = (await page.evaluate(() => globalThis.canvasFrames)).filter((f) => f.clock > 18.05 && f.clock <= 19.5);
+      const shown = (await page.screenshot({ clip: { x: 0, y: 0, width: 768, height: 1024 } })).toString('base64');
+      const difference = await differenceFromShot(page, '/data/still.png', shown);
+      await context.close();
+      await copy.close();
+      const drawn = frames.filter((f) => f.drew).length;
+      t.diagnostic(`${drawn} of ${frames.length} frames drawn; the page against the shot: ${(difference * 100).toFixed(3)} %`);
+      assert.ok(frames.length > 30, `${frames.length} frames`);
+      // The frame after the shot's is drawn once more: the shot is not counted as shown.
+      assert.ok(drawn <= 1, `${drawn} of ${frames.length} frames of a still scene drawn`);
+      assert.ok(difference < 0.001, `the page shows the scene as the shot has it: difference ${(difference * 100).toFixed(3)} %`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 });
