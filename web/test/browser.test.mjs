@@ -82,33 +82,69 @@ describe('scripts in the browser', () => {
 
 describe('a finger on a phone', () => {
 
-  // Plays the taps of a shipped script before `until` as real touches, each when the game's clock
-  // reaches its time, and returns the scene and sound lines up to then, with the headless
-  // runner's for the same taps, and the state of the page's sound before the first touch and
-  // just after it.
-  async function playByTouch(page, lines, script, until) {
+  // Plays the taps of a shipped script before `until` as real touches and returns the scene and
+  // sound lines up to then, with the headless runner's for the same touches, and the state of the
+  // page's sound before the first touch and just after it. A finger lands when it can, later than
+  // asked on a busy machine, so the taps are not timed by the script's clock alone: each waits its
+  // script's distance after the game got the one before (a look locks input for a second after
+  // the finger lifts, and the next tap comes 1.2 s after it), and the runner plays each touch's
+  // down and up at the game times the page received them. `late` holds taps (by their script
+  // time) to land that many seconds late on purpose, as a loaded machine's finger does.
+  async function playByTouch(page, lines, script, until, late = {}) {
     const taps = scriptTaps(shippedScript(script)).filter((t) => t.time < until);
     const session = await page.createCDPSession();
+    await page.evaluateOnNewDocument(recordTouchTimes);
     await page.goto(server.url + '?trace&seed=1');
     const sound = [];
+    const received = [];
+    // The script's tap lifts a frame after it lands; the next touch keeps its distance from then.
+    const due = (time, i) => (i === 0 ? time : Math.max(time, received[i - 1].up + time - taps[i - 1].time - FRAME));
     for (const [i, tap] of taps.entries()) {
-      await clockReaches(page, tap.time);
+      await clockReaches(page, due(tap.time, i) + (late[tap.time] ?? 0));
       if (i === 0) sound.push(await soundState(page, 'suspended'));
       await touch(page, session, tap.x, tap.y);
+      received.push(await touchReceived(page, i));
       if (i === 0) sound.push(await soundState(page, 'running'));
     }
-    await clockReaches(page, until);
+    const end = due(until, taps.length);
+    await clockReaches(page, end);
     const folder = mkdtempSync(join(tmpdir(), 'quillaby-taps-'));
-    const tapsOnly = join(folder, 'taps.txt');
-    writeFileSync(tapsOnly, taps.map((t) => `at ${t.time} tap ${t.x} ${t.y}\n`).join('') + `at ${until} quit\n`);
+    const asReceived = join(folder, 'taps.txt');
+    writeFileSync(asReceived, taps.map((t, i) => `at ${received[i].down} down ${t.x} ${t.y}\nat ${received[i].up} up ${t.x} ${t.y}\n`)
+      .join('') + `at ${end} quit\n`);
     const kinds = ['scene:', 'audio: effect'];
-    const expected = eventLines(headless(tapsOnly, 1), kinds);
+    const expected = eventLines(headless(asReceived, 1), kinds);
     rmSync(folder, { recursive: true, force: true });
     // A cheer is drawn at random, and the random source also moves the particles every frame:
-    // a finger is a frame or two later than the script, so which cheer comes may differ.
+    // the page's frames are not the runner's, so which cheer comes may differ.
     const cheer = (e) => e.text.replace(/^audio: effect (pretty|ohwow|Perfect)\.mp3/, 'audio: effect (a cheer)');
-    const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= until);
+    const seen = eventLines(lines.lines, kinds).filter((e) => e.time <= end);
     return { seen: seen.map(cheer), expected: expected.map(cheer), sound };
+  }
+
+  // In the page, before the game's own listeners: the game's clock when each touch starts and
+  // ends. The game takes the touch at its next frame, in the state of the frame whose clock this
+  // is: the runner's touch at that time.
+  function recordTouchTimes() {
+    globalThis.touchTimes = [];
+    for (const kind of ['touchstart', 'touchend']) {
+      addEventListener(kind, () => globalThis.touchTimes.push({ kind, clock: globalThis.quillabyPage?.clock ?? 0 }), true);
+    }
+  }
+
+  // The game times of the `i`th touch's start and end, once the page has seen both.
+  async function touchReceived(page, i) {
+    const end = Date.now() + 10000;
+    for (;;) {
+      const times = await evaluateQuietly(page, () => globalThis.touchTimes);
+      if (times.length >= 2 * (i + 1)) {
+        const [down, up] = times.slice(2 * i, 2 * i + 2);
+        assert.deepEqual([down.kind, up.kind], ['touchstart', 'touchend']);
+        return { down: down.clock, up: up.clock };
+      }
+      if (Date.now() > end) throw new Error(`the page saw ${times.length} touch events, not ${2 * (i + 1)}`);
+      await new Promise((done) => setTimeout(done, 10));
+    }
   }
 
   // The state of the page's sound once it is `awaited`, or as it is after a few seconds: a
@@ -135,13 +171,15 @@ describe('a finger on a phone', () => {
     assert.ok(!lines.lines.some((l) => /could not|cannot/.test(l)), lines.lines.join('\n'));
   });
 
-  for (const [script, until, area] of [
-    ['spa-treatment.txt', 18, 'spa'],
-    ['makeup.txt', 33, 'makeup, and its looks applied,'],
+  // The makeup's category tap 0.2 s after the strip's arrow lands half a second late: the arrow
+  // of the panel, due 1.2 s after it, would meet the lock it sets.
+  for (const [script, until, area, late] of [
+    ['spa-treatment.txt', 18, 'spa', {}],
+    ['makeup.txt', 33, 'makeup, and its looks applied,', { 24.4: 0.5 }],
   ]) {
     test(`touches open the ${area} as the script does headless`, async () => {
       const { context, page, lines } = await openPage({ viewport: phone });
-      const { seen, expected, sound } = await playByTouch(page, lines, script, until);
+      const { seen, expected, sound } = await playByTouch(page, lines, script, until, late);
       await context.close();
       assert.deepEqual(seen, expected);
       // The browser holds sound back until the page is activated, which a touch does as it ends:
@@ -222,6 +260,27 @@ describe('the back key', () => {
   });
 });
 
+// The mean absolute difference (0 to 1) of the colours of a PNG in the page's data folder and
+// another PNG (base64), both 768 x 1024, computed in the page.
+function differenceFromShot(page, file, otherPng) {
+  return page.evaluate(async (file, other) => {
+    const pixels = async (blob) => {
+      const image = await createImageBitmap(blob);
+      const c = new OffscreenCanvas(768, 1024);
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0, 768, 1024);
+      return g.getImageData(0, 0, 768, 1024).data;
+    };
+    const a = await pixels(new Blob([Module.quillabyReadFile(file)], { type: 'image/png' }));
+    const b = await pixels(await (await fetch('data:image/png;base64,' + other)).blob());
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
+    }
+    return sum / (768 * 1024 * 3 * 255);
+  }, file, otherPng);
+}
+
 describe('drawing', () => {
   test('the spa\'s first frame matches the headless software shot of the same moment', async (t) => {
     // The spa is on screen and still from about 17.6 s; both shots at 18.
@@ -241,23 +300,7 @@ describe('drawing', () => {
       const own = await page.evaluate(() => Array.from(Module.quillabyReadFile('/data/spa-first.png')));
       if (process.env.QUILLABY_KEEP_SHOTS) writeFileSync(join(process.env.QUILLABY_KEEP_SHOTS, 'browser-spa.png'), Buffer.from(own));
       if (process.env.QUILLABY_KEEP_SHOTS) cpSync(join(shots, 'spa-first.png'), join(process.env.QUILLABY_KEEP_SHOTS, 'headless-spa.png'));
-      const difference = await page.evaluate(async (other) => {
-        const own = Module.quillabyReadFile('/data/spa-first.png');
-        const pixels = async (blob) => {
-          const image = await createImageBitmap(blob);
-          const c = new OffscreenCanvas(768, 1024);
-          const g = c.getContext('2d');
-          g.drawImage(image, 0, 0, 768, 1024);
-          return g.getImageData(0, 0, 768, 1024).data;
-        };
-        const a = await pixels(new Blob([own], { type: 'image/png' }));
-        const b = await pixels(await (await fetch('data:image/png;base64,' + other)).blob());
-        let sum = 0;
-        for (let i = 0; i < a.length; i += 4) {
-          for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
-        }
-        return sum / (768 * 1024 * 3 * 255);
-      }, headlessPng);
+      const difference = await differenceFromShot(page, '/data/spa-first.png', headlessPng);
       await context.close();
       await copy.close();
       t.diagnostic(`mean absolute difference ${(difference * 100).toFixed(2)} %`);
@@ -265,6 +308,52 @@ describe('drawing', () => {
     } finally {
       rmSync(folder, { recursive: true, force: true });
       rmSync(shots, { recursive: true, force: true });
+    }
+  });
+
+  test('a still scene is not drawn again, and the canvas keeps showing it', async (t) => {
+    // The spa stands still from about 17.6 s; the shot at 18 draws and presents a frame.
+    const script = 'at 11.0 tap 448 587\nat 14.0 tap 170 692\nat 18.0 shot still.png\nat 60.0 quit\n';
+    const folder = siteCopy();
+    try {
+      writeFileSync(join(folder, 'scripts/still.txt'), script);
+      const copy = await serve(folder);
+      const { context, page, lines } = await openPage({ viewport: { width: 768, height: 1024 } });
+      // Every animation frame: the game's clock, and whether the canvas was drawn on.
+      await page.evaluateOnNewDocument(() => {
+        globalThis.canvasFrames = [];
+        let drew = false;
+        const gl = WebGLRenderingContext.prototype;
+        for (const name of ['clear', 'drawArrays', 'drawElements']) {
+          const call = gl[name];
+          gl[name] = function (...args) {
+            if (this.getParameter(this.FRAMEBUFFER_BINDING) === null) drew = true;
+            return call.apply(this, args);
+          };
+        }
+        const tick = () => {
+          globalThis.canvasFrames.push({ clock: globalThis.quillabyPage?.clock ?? 0, drew });
+          drew = false;
+          requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+      });
+      await page.goto(copy.url + '?script=still.txt&seed=1');
+      await lines.waitFor(/shot: \/data\/still.png$/, 150000);
+      await clockReaches(page, 19.5, 150000);
+      const frames = (await page.evaluate(() => globalThis.canvasFrames)).filter((f) => f.clock > 18.05 && f.clock <= 19.5);
+      const shown = (await page.screenshot({ clip: { x: 0, y: 0, width: 768, height: 1024 } })).toString('base64');
+      const difference = await differenceFromShot(page, '/data/still.png', shown);
+      await context.close();
+      await copy.close();
+      const drawn = frames.filter((f) => f.drew).length;
+      t.diagnostic(`${drawn} of ${frames.length} frames drawn; the page against the shot: ${(difference * 100).toFixed(3)} %`);
+      assert.ok(frames.length > 30, `${frames.length} frames`);
+      // The frame after the shot's is drawn once more: the shot is not counted as shown.
+      assert.ok(drawn <= 1, `${drawn} of ${frames.length} frames of a still scene drawn`);
+      assert.ok(difference < 0.001, `the page shows the scene as the shot has it: difference ${(difference * 100).toFixed(3)} %`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 });

@@ -114,6 +114,7 @@ class PageGame {
       emscripten_pause_main_loop();
     } else {
       returned_ = true;
+      if (Renderer* renderer = view_.renderer()) renderer->redrawNextFrame();
       engine::log("the page is shown: the game comes back to the foreground");
       app_.applicationWillEnterForeground();
       emscripten_resume_main_loop();
@@ -200,6 +201,9 @@ bool runInPage(Application& app, PageRunOptions options) {
   // A phone's canvas has up to nine device pixels a point, and a software GL fills each of them
   // a few times a transition frame; pictures of the canvas keep those frames within the budget.
   view->renderer()->setPicturesAtCanvasSize(true);
+  // Most frames of a play area waiting for a touch draw what the last one drew; the canvas keeps
+  // showing it, and the browser then has nothing to paint or composite.
+  view->renderer()->setSkipsUnchangedFrames(true);
   view->renderer()->prepareOffscreen(director.winSize());
   running = new PageGame(app, std::move(options), *view);  // lives as long as the page
   running->start();

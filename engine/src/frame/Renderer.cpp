@@ -6,6 +6,7 @@
 
 #include "GeometryPainter.hpp"
 #include "RendererSdl.hpp"
+#include "ShownFrame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/frame/TransitionGeometry.hpp"
 #include "engine/render/PngWriter.hpp"
@@ -39,7 +40,9 @@ bool hidesTheOutput(Color4B clear, const transition::Mesh& bottom, const CanvasM
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<Sdl> sdl)
-    : sdl_(std::move(sdl)), painter_(std::make_unique<GeometryPainter>(sdl_->renderer)) {
+    : sdl_(std::move(sdl)),
+      shown_(std::make_unique<ShownFrame>()),
+      painter_(std::make_unique<GeometryPainter>(sdl_->renderer)) {
   SDL_Renderer* renderer = sdl_->renderer;
   SDL_RendererInfo info{};
   const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -125,8 +128,10 @@ int Renderer::height() const {
 }
 
 void Renderer::renderFrame(const Frame& frame) {
-  draw(frame);
-  present();
+  if (!presentUnlessShown(frame)) {
+    draw(frame);
+    present();
+  }
   // After the present, a quarter of a frame goes to the GPU's chores: the copies of images let go
   // are destroyed (a millisecond of it at most), then images decoded ahead go up, a few at a time.
   // Not while a transition's frames (two scenes drawn each) have no time to spare.
@@ -143,9 +148,32 @@ void Renderer::renderFrame(const Frame& frame) {
   }
 }
 
-void Renderer::present() { SDL_RenderPresent(sdl_->renderer); }
+void Renderer::present() {
+  shown_->forget();
+  SDL_RenderPresent(sdl_->renderer);
+}
+
+void Renderer::redrawNextFrame() { shown_->forget(); }
+
+bool Renderer::presentUnlessShown(const Frame& frame) {
+  if (!skipsUnchangedFrames_ || frame.scene == nullptr || frame.transitioning || frame.leaving ||
+      sdl_->surface != nullptr) {
+    return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
+  buildList(*frame.scene, frame.design, w, h);
+  const ShownFrame::Output output{w, h, frame.design, clear_};
+  if (shown_->shows(list_, output, sdl_->renderer)) return true;
+  sdl_->outgoingPictured = nullptr;
+  painter_->paintOverClear(list_, CanvasMapping::exactFit(frame.design, w, h), clear_);
+  SDL_RenderPresent(sdl_->renderer);
+  shown_->shownNow(list_, output);
+  return true;
+}
 
 void Renderer::draw(const Frame& frame) {
+  shown_->forget();
   if (frame.scene != nullptr && frame.transitioning && frame.outgoing != nullptr) {
     drawTransition(frame);
     return;
@@ -196,23 +224,29 @@ bool Renderer::drawThroughOutgoingPicture(const Frame& frame) {
 
 void Renderer::clearOutput() { painter_->clear(clear_); }
 
-void Renderer::paintTree(const Node& root, Size design, int w, int h) {
+void Renderer::buildList(const Node& root, Size design, int w, int h) {
   list_.clear();
   // The output shows the design canvas (without one, its pixels) and nothing beyond it.
   const bool hasDesign = design.width > 0 && design.height > 0;
   list_.setCullRect({0, 0, hasDesign ? design.width : static_cast<float>(w),
                      hasDesign ? design.height : static_cast<float>(h)});
   root.visit(list_, Affine::identity(), 255.0f);
+}
+
+void Renderer::paintTree(const Node& root, Size design, int w, int h) {
+  buildList(root, design, w, h);
   painter_->paintOverClear(list_, CanvasMapping::exactFit(design, w, h), clear_);
 }
 
 void Renderer::drawNode(const Node& root, Size design) {
+  shown_->forget();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   paintTree(root, design, w, h);
 }
 
 void Renderer::drawList(const DrawList& list, Size design) {
+  shown_->forget();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   painter_->paint(list, CanvasMapping::exactFit(design, w, h));

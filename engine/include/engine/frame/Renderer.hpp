@@ -27,6 +27,7 @@ class Node;
 class Scene;
 class Texture;
 class GeometryPainter;
+class ShownFrame;
 
 class Renderer final : public FrameRenderer {
  public:
@@ -59,6 +60,16 @@ class Renderer final : public FrameRenderer {
   // Off by default: the pictures are as big as the output. Set it before prepareOffscreen().
   void setPicturesAtCanvasSize(bool atCanvasSize) { picturesAtCanvasSize_ = atCanvasSize; }
 
+  // Whether a scene's frame that would draw exactly what the output shows already (the same draw
+  // list of the same images onto an output of the same size) is neither drawn nor presented. For
+  // a page's canvas: a browser keeps showing the last frame drawn when an animation frame draws
+  // nothing, and painting and compositing a phone's canvas is most of a frame's time there. Off
+  // by default: a window's swap paces its frame loop, and its back buffer is not kept.
+  void setSkipsUnchangedFrames(bool skips) { skipsUnchangedFrames_ = skips; }
+  // The next frame is drawn even if it shows what the output showed (a page shown again: the
+  // browser may have let its last picture go while the page was hidden).
+  void redrawNextFrame();
+
   // The director's frame hook: draw, then present, then (no transition running) destroy a few
   // copies of images let go and take a few decoded-ahead images up to the GPU.
   void renderFrame(const Frame& frame) override;
@@ -89,8 +100,13 @@ class Renderer final : public FrameRenderer {
  private:
   explicit Renderer(std::unique_ptr<Sdl> sdl);
   void clearOutput();
+  // The node's tree as the frame's draw list, for an output of w x h pixels.
+  void buildList(const Node& root, Size design, int w, int h);
   // The node's tree over the output cleared to the clear colour (see GeometryPainter::paintOverClear).
   void paintTree(const Node& root, Size design, int w, int h);
+  // Draws and presents a scene's frame unless the output shows it already; false for the frames
+  // it does not judge (a transition's, a scene's last before one, skipping off), left to draw().
+  bool presentUnlessShown(const Frame& frame);
   void drawTransition(const Frame& frame);
   // The scene into the outgoing picture, then the picture onto the output; false if SDL cannot.
   bool drawThroughOutgoingPicture(const Frame& frame);
@@ -106,6 +122,8 @@ class Renderer final : public FrameRenderer {
   std::unique_ptr<Sdl> sdl_;  // owned; never null
   Color4B clear_{0, 0, 0, 255};
   bool picturesAtCanvasSize_ = false;
+  bool skipsUnchangedFrames_ = false;
+  std::unique_ptr<ShownFrame> shown_;  // never null
   std::unique_ptr<GeometryPainter> painter_;
   DrawList list_;
   std::vector<transition::Mesh> meshes_;  // the transition's, kept from frame to frame
